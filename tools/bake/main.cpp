@@ -1,0 +1,56 @@
+// zorvi-bake: turns the sources in assets/ into what the game loads, and into pictures to check them by.
+#include <CLI/CLI.hpp>
+
+#include "build.h"
+#include "preview/contact_sheet.h"
+
+namespace zorvi::bake {
+namespace {
+
+struct BuildOptions {
+  fs::path assets;
+  fs::path out;
+};
+
+void addBuild(CLI::App& app, BuildOptions& options) {
+  CLI::App* command = app.add_subcommand("build", "Bake whatever has changed");
+  command->add_option("assets", options.assets, "The folder of sources")->required();
+  command->add_option("out", options.out, "The folder that the game loads")->required();
+  command->callback([&options] {
+    if (const int baked = build(options.assets, options.out); baked > 0)
+      fmt::print("Baked {} sources\n", baked);
+  });
+}
+
+void addSheet(CLI::App& app, ContactSheetOptions& options) {
+  CLI::App* command = app.add_subcommand("sheet", "Show the pictures of a sheet");
+  command->add_option("svg", options.svg, "The sheet")->required();
+  command->add_option("png", options.png, "The picture to write")->required();
+  command->add_option("--only", options.only, "Only the names that contain this regular expression");
+  command->add_option("--assets", options.assets, "The folder of sources, for a sheet that lies outside it");
+  command->add_flag("--shapes", options.shapes, "Mark origins and collision shapes");
+  command->callback([&options] { writeContactSheet(options); });
+}
+
+int run(int argc, char** argv) {
+  CLI::App app("Bakes and previews Zorvi's pictures, skeletons and sounds.", "zorvi-bake");
+  app.require_subcommand(1);
+  BuildOptions build;
+  ContactSheetOptions sheet;
+  addBuild(app, build);
+  addSheet(app, sheet);
+  CLI11_PARSE(app, argc, argv);
+  return 0;
+}
+
+}  // namespace
+}  // namespace zorvi::bake
+
+int main(int argc, char** argv) {
+  try {
+    return zorvi::bake::run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "zorvi-bake: {}\n", error.what());
+    return 1;
+  }
+}
