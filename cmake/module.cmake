@@ -1,0 +1,10 @@
+# A module: a library made of every source under FOLDER (less those matching WITHOUT), which may include USES.
+function(zorvi_module name)
+  cmake_parse_arguments(MODULE "" "FOLDER;WITHOUT" "USES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${MODULE_FOLDER}/*.cpp)
+  if(MODULE_WITHOUT)
+    list(FILTER sources EXCLUDE REGEX ${MODULE_WITHOUT})
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ${MODULE_USES})
+endfunction()

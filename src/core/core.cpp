@@ -1,0 +1,7 @@
+#include "core/core.h"
+
+namespace zorvi {
+
+void addCore(Content& /*content*/) {}
+
+}  // namespace zorvi

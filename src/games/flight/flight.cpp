@@ -1,0 +1,7 @@
+#include "games/flight/flight.h"
+
+namespace zorvi {
+
+void addFlight(Content& /*content*/) {}
+
+}  // namespace zorvi

@@ -1,0 +1,7 @@
+#include "games/forest/forest.h"
+
+namespace zorvi {
+
+void addForest(Content& /*content*/) {}
+
+}  // namespace zorvi

@@ -1,0 +1,7 @@
+#include "games/stairs/stairs.h"
+
+namespace zorvi {
+
+void addStairs(Content& /*content*/) {}
+
+}  // namespace zorvi

@@ -1,0 +1,7 @@
+#include "games/station/station.h"
+
+namespace zorvi {
+
+void addStation(Content& /*content*/) {}
+
+}  // namespace zorvi

@@ -1,0 +1,7 @@
+#include "games/thief/thief.h"
+
+namespace zorvi {
+
+void addThief(Content& /*content*/) {}
+
+}  // namespace zorvi

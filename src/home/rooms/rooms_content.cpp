@@ -1,0 +1,7 @@
+#include "home/rooms/rooms_content.h"
+
+namespace zorvi {
+
+void addHomeRooms(Content& /*content*/) {}
+
+}  // namespace zorvi

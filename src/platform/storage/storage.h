@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/data_map.h"
+
+namespace zorvi {
+
+// One INI file of the saves folder. Reads see earlier writes at once; the disk has them before the frame
+// ends. A value that is missing, of the wrong type or out of range reads as the fallback.
+class SaveFile {
+ public:
+  SaveFile(std::string folder, std::string name);
+  ~SaveFile();
+
+  bool exists() const;
+  bool has(std::string_view section, std::string_view key) const;
+  double number(std::string_view section, std::string_view key, double fallback) const;
+  int integer(std::string_view section, std::string_view key, int fallback, int low, int high) const;
+  std::string text(std::string_view section, std::string_view key, std::string_view fallback) const;
+  // An empty map when the key is missing.
+  DataMap map(std::string_view section, std::string_view key) const;
+
+  void set(std::string_view section, std::string_view key, double value);
+  void set(std::string_view section, std::string_view key, std::string_view value);
+  void set(std::string_view section, std::string_view key, const DataMap& value);
+
+ private:
+  friend class Storage;
+  struct State;
+
+  // Reads the disk again if the file has changed there and nothing waits to be written.
+  void refresh();
+  // Writes what waits; says whether it wrote.
+  bool flush(bool retryFailed);
+
+  std::unique_ptr<State> state_;
+};
+
+// The saves folder.
+class Storage {
+ public:
+  explicit Storage(std::string folder) : folder_(std::move(folder)) {}
+  ~Storage() { flush(); }
+
+  // The file as it stands now.
+  SaveFile& file(std::string_view name);
+
+  // Writes every changed file.
+  void flush() { write(true); }
+  // The same at a frame's end, where a write that failed is tried again only once a second.
+  void endFrame();
+  // How many times a file has been written.
+  int writes() const { return writes_; }
+
+ private:
+  void write(bool retryFailed);
+
+  std::string folder_;
+  std::map<std::string, SaveFile, std::less<>> files_;
+  int frames_ = 0, writes_ = 0;
+};
+
+}  // namespace zorvi
