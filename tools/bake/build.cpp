@@ -8,6 +8,7 @@
 #include "art/atlas.h"
 #include "art/render.h"
 #include "ledger.h"
+#include "sound/mixdown.h"
 
 namespace zorvi::bake {
 namespace {
@@ -85,6 +86,24 @@ void addSheets(const std::deque<Sheet>& sheets, const fs::path& art, const fs::p
   }
 }
 
+Product bakeSound(const Recipe& recipe, const fs::path& out) {
+  const Wave wave = mixDown(recipe);
+  const std::string extension = recipe.isMusic() ? ".ogg" : ".wav";
+  const std::string file = "sounds/" + recipe.name + extension;
+  writeFile(out / file, encode(wave, extension));
+  return {{file}, {{"file", file}, {"seconds", wave.seconds()}}};
+}
+
+void addSounds(const std::vector<Recipe>& recipes, const fs::path& out, Ledger& ledger, json& catalogue) {
+  std::vector<Product> products(recipes.size());
+  inParallel(recipes.size(), [&](std::size_t i) {
+    const Recipe& recipe = recipes[i];
+    products[i] =
+        ledger.obtain("sounds/" + recipe.name, digest(recipe.text), [&] { return bakeSound(recipe, out); });
+  });
+  for (std::size_t i = 0; i < recipes.size(); ++i) catalogue["sounds"][recipes[i].name] = products[i].entry;
+}
+
 }  // namespace
 
 int build(const fs::path& assets, const fs::path& out) {
@@ -98,12 +117,22 @@ int build(const fs::path& assets, const fs::path& out) {
       sprites.add(picture.name, file);
   }
 
+  std::vector<Recipe> recipes;
+  Names sounds;
+  for (const fs::path& file : findRecipeFiles(assets)) {
+    for (Recipe& recipe : readRecipes(file)) {
+      sounds.add(recipe.name, file);
+      recipes.push_back(std::move(recipe));
+    }
+  }
+
   Ledger ledger(out);
   json catalogue = {{"pages", json::array()},
                     {"sprites", json::object()},
                     {"skeletons", json::array()},
                     {"sounds", json::object()}};
   addSheets(sheets, art, out, ledger, catalogue);
+  addSounds(recipes, out, ledger, catalogue);
   writeFile(out / "catalogue.json", catalogue.dump());
   ledger.sweep();
   return ledger.bakedCount();

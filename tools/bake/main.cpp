@@ -3,6 +3,7 @@
 
 #include "build.h"
 #include "preview/contact_sheet.h"
+#include "preview/listen.h"
 
 namespace zorvi::bake {
 namespace {
@@ -32,13 +33,24 @@ void addSheet(CLI::App& app, ContactSheetOptions& options) {
   command->callback([&options] { writeContactSheet(options); });
 }
 
+void addListen(CLI::App& app, ListenOptions& options) {
+  CLI::App* command = app.add_subcommand("listen", "Measure sounds, and show their waves and spectrograms");
+  command->add_option("source", options.source, "A .sounds or .abc file, or the folder of sources")
+      ->required();
+  command->add_option("png", options.png, "The picture to write")->required();
+  command->add_option("--only", options.only, "Only the names that contain this regular expression");
+  command->callback([&options] { listen(options); });
+}
+
 int run(int argc, char** argv) {
   CLI::App app("Bakes and previews Zorvi's pictures, skeletons and sounds.", "zorvi-bake");
   app.require_subcommand(1);
   BuildOptions build;
   ContactSheetOptions sheet;
+  ListenOptions sounds;
   addBuild(app, build);
   addSheet(app, sheet);
+  addListen(app, sounds);
   CLI11_PARSE(app, argc, argv);
   return 0;
 }

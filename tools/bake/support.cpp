@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <sstream>
@@ -36,6 +37,17 @@ std::vector<fs::path> findFiles(const fs::path& folder, std::string_view extensi
   }
   std::ranges::sort(files);
   return files;
+}
+
+ScratchFolder::ScratchFolder() {
+  std::string name = (fs::temp_directory_path() / "zorvi-bake-XXXXXX").string();
+  if (mkdtemp(name.data()) == nullptr) fail("{}: cannot be made", name);
+  path_ = name;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
 }
 
 std::string digest(std::string_view contents) {

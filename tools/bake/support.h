@@ -30,6 +30,20 @@ void writeFile(const fs::path& file, std::string_view contents);
 // Every file with this extension in or below the folder, sorted. A missing folder has none.
 std::vector<fs::path> findFiles(const fs::path& folder, std::string_view extension);
 
+// A temporary folder that goes with this object.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder();
+
+  fs::path operator/(const fs::path& name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
+
 // A short digest that changes when the contents do.
 std::string digest(std::string_view contents);
 
