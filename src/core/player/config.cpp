@@ -1,0 +1,44 @@
+#include "core/player/config.h"
+
+#include "platform/game.h"
+
+namespace zorvi {
+namespace {
+
+constexpr std::string_view kSection = "configs";
+
+SaveFile& configFile(Game& game) { return game.storage().file("config.dat"); }
+
+}  // namespace
+
+bool Config::load(Game& game) {
+  game_ = &game;
+  SaveFile& file = configFile(game);
+  const bool firstRun = !file.exists();
+  if (firstRun) {
+    file.set(kSection, "idioma", game.device().ObtenerLenguaje());
+    file.set(kSection, "NuevaRopa", 0.0);
+    file.set(kSection, "PreguntarComentario", 0.0);
+  }
+  idioma_ = file.text(kSection, "idioma", "en");
+  NuevaRopa_ = file.integer(kSection, "NuevaRopa", 0, 0, 1) == 1;
+  PreguntarComentario_ = file.integer(kSection, "PreguntarComentario", 0, 0, 1) == 1;
+  return firstRun;
+}
+
+void Config::setIdioma(std::string_view code) {
+  idioma_ = code;
+  configFile(*game_).set(kSection, "idioma", code);
+}
+
+void Config::setNuevaRopa(bool unseen) {
+  NuevaRopa_ = unseen;
+  configFile(*game_).set(kSection, "NuevaRopa", unseen ? 1.0 : 0.0);
+}
+
+void Config::finishTutorial() {
+  PreguntarComentario_ = true;
+  configFile(*game_).set(kSection, "PreguntarComentario", 1.0);
+}
+
+}  // namespace zorvi

@@ -1,0 +1,78 @@
+#include "core/text.h"
+
+#include <algorithm>
+
+#include "core/inicial.h"
+#include "platform/math/utf8.h"
+
+namespace zorvi {
+namespace {
+
+constexpr double kTextShadowDrop = 2, kAmountShadowDrop = 3;
+
+void drawWithShadow(const Canvas& canvas, std::string_view text, const TextLook& look, Colour colour,
+                    double drop) {
+  TextLook shadow = look;
+  shadow.y += drop;
+  shadow.colour = colour;
+  shadow.lowerColour.reset();
+  canvas.text(text, shadow);
+  canvas.text(text, look);
+}
+
+}  // namespace
+
+void scrTexto(Game& game, const Canvas& canvas, std::string_view text, const TextStyle& style) {
+  if (game.device().kind == DeviceKind::phone) {
+    inicial(game).arrTextos.push_back(
+        {std::string(text), style.x, style.y, style.size, "centro", "centro", style.colour, style.alpha});
+    return;
+  }
+  const TextLook look{.x = style.x,
+                      .y = style.y,
+                      .scale = style.size / kTextSize,
+                      .colour = style.colour,
+                      .alpha = style.alpha / 255,
+                      .down = Align::end};
+  drawWithShadow(canvas, text, look, kBlack, kTextShadowDrop);
+}
+
+LineList scrLimpiarTextoySaltos(std::string_view text) {
+  LineList lines;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string& line = lines.arrSaltos.emplace_back(text.substr(start, end - start));
+    lines.miTamanhoMaxPalabra = std::max(lines.miTamanhoMaxPalabra, characterCount(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+void MostrarTextosySaltos(Game& game, const Canvas& canvas, const LineList& lines, Vec2 at) {
+  for (const std::string& line : lines.arrSaltos) {
+    scrTexto(game, canvas, line, {.x = at.x, .y = at.y, .colour = kLightYellow});
+    at.y += kLineSpacing;
+  }
+}
+
+void dibujar_letras(const Canvas& canvas, std::string_view text, const TextLook& look, Colour shadow) {
+  drawWithShadow(canvas, text, look, shadow, kAmountShadowDrop);
+}
+
+void drawPrice(const Canvas& canvas, int amount, Vec2 at, double scale) {
+  dibujar_letras(canvas, "$" + std::to_string(amount),
+                 {.x = at.x, .y = at.y, .scale = scale, .colour = kLightYellow});
+}
+
+void HintText::create() {
+  space = Space::overlay;
+  lines_ = scrLimpiarTextoySaltos(inicial(*this).arrLenguaje[row_]);
+  game().debug("longest line: " + std::to_string(lines_.miTamanhoMaxPalabra));
+}
+
+void HintText::drawOverlay(Canvas& canvas) {
+  if (std::ranges::any_of(hiddenBy_, [&](const std::string& kind) { return all(kind).any(); })) return;
+  MostrarTextosySaltos(game(), canvas, lines_, position());
+}
+
+}  // namespace zorvi
