@@ -6,8 +6,11 @@
 #include <map>
 
 #include "art/atlas.h"
+#include "art/blank_sprite.h"
 #include "art/render.h"
 #include "ledger.h"
+#include "platform/assets/assets.h"
+#include "platform/skeleton/skeleton.h"
 #include "sound/mixdown.h"
 
 namespace zorvi::bake {
@@ -104,6 +107,46 @@ void addSounds(const std::vector<Recipe>& recipes, const fs::path& out, Ledger& 
   for (std::size_t i = 0; i < recipes.size(); ++i) catalogue["sounds"][recipes[i].name] = products[i].entry;
 }
 
+// Copies a source that the game reads as it is, and returns its name in the output.
+std::string addCopy(const fs::path& file, const fs::path& assets, const fs::path& out, Ledger& ledger) {
+  std::string name = file.lexically_relative(assets).string();
+  const std::string contents = readFile(file);
+  ledger.obtain(name, digest(contents), [&] {
+    writeFile(out / name, contents);
+    return Product{{name}, {}};
+  });
+  return name;
+}
+
+// Pictures and skeletons share their names, and skeletons may show only pictures that exist.
+void checkSprites(const std::deque<Sheet>& sheets, const std::vector<fs::path>& skeletonFiles) {
+  Names names;
+  ByName<Sprite> pictures;
+  for (const Sheet& sheet : sheets) {
+    for (const PictureSource& source : sheet.pictures()) {
+      names.add(source.name, sheet.file());
+      pictures[source.name] = blankSprite(source);
+    }
+  }
+  const auto picture = [&](std::string_view name) { return pictures[std::string(name)]; };
+  for (const fs::path& file : skeletonFiles) {
+    for (const Sprite& skeleton : parseSkeletons(readFile(file), file.string(), picture))
+      names.add(skeleton->name, file);
+  }
+}
+
+std::vector<Recipe> readAllRecipes(const fs::path& assets) {
+  std::vector<Recipe> recipes;
+  Names names;
+  for (const fs::path& file : findRecipeFiles(assets)) {
+    for (Recipe& recipe : readRecipes(file)) {
+      names.add(recipe.name, recipe.origin);
+      recipes.push_back(std::move(recipe));
+    }
+  }
+  return recipes;
+}
+
 }  // namespace
 
 int build(const fs::path& assets, const fs::path& out) {
@@ -111,20 +154,10 @@ int build(const fs::path& assets, const fs::path& out) {
   const fs::path art = assets / "art";
   const Definitions shared = loadSharedDefinitions(art);
   std::deque<Sheet> sheets;
-  Names sprites;
-  for (const fs::path& file : findSheets(art)) {
-    for (const PictureSource& picture : sheets.emplace_back(file, shared).pictures())
-      sprites.add(picture.name, file);
-  }
-
-  std::vector<Recipe> recipes;
-  Names sounds;
-  for (const fs::path& file : findRecipeFiles(assets)) {
-    for (Recipe& recipe : readRecipes(file)) {
-      sounds.add(recipe.name, file);
-      recipes.push_back(std::move(recipe));
-    }
-  }
+  for (const fs::path& file : findSheets(art)) sheets.emplace_back(file, shared);
+  const std::vector<fs::path> skeletonFiles = findFiles(assets / "skeletons", ".skel");
+  checkSprites(sheets, skeletonFiles);
+  const std::vector<Recipe> recipes = readAllRecipes(assets);
 
   Ledger ledger(out);
   json catalogue = {{"pages", json::array()},
@@ -133,6 +166,9 @@ int build(const fs::path& assets, const fs::path& out) {
                     {"sounds", json::object()}};
   addSheets(sheets, art, out, ledger, catalogue);
   addSounds(recipes, out, ledger, catalogue);
+  for (const fs::path& file : skeletonFiles)
+    catalogue["skeletons"].push_back(addCopy(file, assets, out, ledger));
+  for (const fs::path& file : findFiles(assets / "text", ".txt")) addCopy(file, assets, out, ledger);
   writeFile(out / "catalogue.json", catalogue.dump());
   ledger.sweep();
   return ledger.bakedCount();

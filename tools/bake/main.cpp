@@ -4,6 +4,7 @@
 #include "build.h"
 #include "preview/contact_sheet.h"
 #include "preview/listen.h"
+#include "preview/strip.h"
 
 namespace zorvi::bake {
 namespace {
@@ -33,6 +34,19 @@ void addSheet(CLI::App& app, ContactSheetOptions& options) {
   command->callback([&options] { writeContactSheet(options); });
 }
 
+void addStrip(CLI::App& app, StripOptions& options) {
+  CLI::App* command = app.add_subcommand("strip", "Show the poses of a skeleton's animations");
+  command->add_option("assets", options.assets, "The folder of sources")->required();
+  command->add_option("skeleton", options.skeleton, "The skeleton's name")->required();
+  command->add_option("animations", options.animations, "Names separated by commas, or all")->required();
+  command->add_option("png", options.png, "The picture to write")->required();
+  command->add_option("--frames", options.frames, "Poses for each animation")->check(CLI::Range(1, 200));
+  command->add_option("--set", options.attachments, "Give a slot an attachment: slot=attachment");
+  command->add_option("--skin", options.skin, "The skin to wear");
+  command->add_flag("--shapes", options.shapes, "Mark joints and collision shapes");
+  command->callback([&options] { writeStrip(options); });
+}
+
 void addListen(CLI::App& app, ListenOptions& options) {
   CLI::App* command = app.add_subcommand("listen", "Measure sounds, and show their waves and spectrograms");
   command->add_option("source", options.source, "A .sounds or .abc file, or the folder of sources")
@@ -47,9 +61,11 @@ int run(int argc, char** argv) {
   app.require_subcommand(1);
   BuildOptions build;
   ContactSheetOptions sheet;
+  StripOptions strip;
   ListenOptions sounds;
   addBuild(app, build);
   addSheet(app, sheet);
+  addStrip(app, strip);
   addListen(app, sounds);
   CLI11_PARSE(app, argc, argv);
   return 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "art/frames.h"
+#include "platform/shapes/shape.h"
 
 namespace zorvi::bake {
 namespace {
@@ -117,7 +118,7 @@ Sheet::Sheet(fs::path file, const Definitions& shared)
     group.remove_attribute("transform");
     try {
       pictures_.push_back(describe(group));
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
       fail("{}: {}: {}", file_.string(), group.attribute("id").value(), error.what());
     }
   }
@@ -131,6 +132,7 @@ PictureSource Sheet::describe(pugi::xml_node group) const {
       positiveNumber(group, "data-density", positiveNumber(root_, "data-density", kDefaultDensity));
   picture.rate = positiveNumber(group, "data-rate", kDefaultRate);
   picture.shape = group.attribute("data-shape").value();
+  if (!picture.shape.empty()) Shape::parse(picture.shape);  // only to have it checked
   picture.loops = !group.attribute("data-loop").empty();
   picture.needs = needsOf(group);
 

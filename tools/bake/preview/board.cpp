@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace zorvi::bake {
 namespace {
@@ -67,12 +66,16 @@ void drawTile(cairo_t* cr, const Tile& tile, const Spot& spot) {
   }
 }
 
-void traceEllipse(cairo_t* cr, double x, double y, double radiusX, double radiusY) {
-  if (radiusX <= 0 || radiusY <= 0) return;
+// Strokes the current path as a thin line that shows on any picture.
+void strokeGuide(cairo_t* cr) {
   cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, radiusX, radiusY);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+  cairo_identity_matrix(cr);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke_preserve(cr);
+  cairo_set_source_rgb(cr, 0.3, 1, 0.4);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
   cairo_restore(cr);
 }
 
@@ -119,20 +122,9 @@ void paintFrame(cairo_t* cr, const Frame& frame, double alpha) {
   cairo_restore(cr);
 }
 
-void strokeGuide(cairo_t* cr) {
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.3, 1, 0.4);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
-void markPoint(cairo_t* cr, double x, double y) {
+void markPoint(cairo_t* cr, Vec2 point) {
   constexpr double kArm = 5;
+  auto [x, y] = point;
   cairo_user_to_device(cr, &x, &y);
   cairo_save(cr);
   cairo_identity_matrix(cr);
@@ -144,20 +136,17 @@ void markPoint(cairo_t* cr, double x, double y) {
   cairo_restore(cr);
 }
 
-void outlineShapes(cairo_t* cr, const std::string& shapes) {
-  for (const std::string& shape : split(shapes, ';')) {
-    const std::string kind = shape.substr(0, shape.find(' '));
-    const std::vector<double> n = parseNumbers(shape.substr(kind.size()));
-    if (kind == "rect") {
-      cairo_rectangle(cr, n.at(0), n.at(1), n.at(2), n.at(3));
-    } else if (kind == "polygon") {
-      for (std::size_t i = 0; i + 1 < n.size(); i += 2) cairo_line_to(cr, n[i], n[i + 1]);
-      cairo_close_path(cr);
-    } else {
-      traceEllipse(cr, n.at(0), n.at(1), n.at(2), n.back());
-    }
-    strokeGuide(cr);
+void outline(cairo_t* cr, const Shape& shape) {
+  for (const Circle& circle : shape.circles()) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, circle.centre.x, circle.centre.y, circle.radius, 0, 2 * kPi);
   }
+  for (const std::vector<Vec2>& polygon : shape.polygons()) {
+    cairo_new_sub_path(cr);
+    for (const Vec2 corner : polygon) cairo_line_to(cr, corner.x, corner.y);
+    cairo_close_path(cr);
+  }
+  strokeGuide(cr);
 }
 
 }  // namespace zorvi::bake

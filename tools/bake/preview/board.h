@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/image.h"
+#include "platform/shapes/shape.h"
 #include "support.h"
 
 namespace zorvi::bake {
@@ -24,13 +25,9 @@ void writeBoard(const std::vector<Tile>& tiles, const fs::path& png);
 
 void paintFrame(cairo_t* cr, const Frame& frame, double alpha = 1);
 
-// Strokes the current path as a thin line that shows on any picture.
-void strokeGuide(cairo_t* cr);
-
 // Draws a cross on a point.
-void markPoint(cairo_t* cr, double x, double y);
+void markPoint(cairo_t* cr, Vec2 point);
 
-// Outlines collision shapes, written as data-shape is.
-void outlineShapes(cairo_t* cr, const std::string& shapes);
+void outline(cairo_t* cr, const Shape& shape);
 
 }  // namespace zorvi::bake

@@ -24,10 +24,9 @@ Tile tileOf(const Picture& picture, bool shapes) {
           [&picture, &box, shapes](cairo_t* cr, std::size_t frame) {
             paintFrame(cr, picture.frames[frame]);
             if (!shapes) return;
-            if (picture.shape.empty()) cairo_rectangle(cr, box.x, box.y, box.width, box.height);
-            strokeGuide(cr);
-            outlineShapes(cr, picture.shape);
-            markPoint(cr, 0, 0);
+            outline(cr, picture.shape.empty() ? Rect::sized(box.x, box.y, box.width, box.height)
+                                              : Shape::parse(picture.shape));
+            markPoint(cr, {});
           }};
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
-#include <iomanip>
 #include <sstream>
+
+#include "platform/skeleton/source_line.h"
 
 namespace zorvi::bake {
 namespace {
@@ -12,43 +12,13 @@ namespace {
 constexpr double kLongestSeconds = 60;
 constexpr double kMostDecibels = 60;
 
-// The words of a line, taken from the front. Quotes hold blanks, and # starts a comment.
-class Line {
- public:
-  explicit Line(const std::string& text) {
-    std::istringstream in(text);
-    for (std::string word; (in >> std::ws).peek() != '#' && in >> std::quoted(word);) words_.push_back(word);
-  }
+double readNumber(SourceLine& line, std::string_view what, double least, double most) {
+  const double number = line.number(what);
+  if (number < least || number > most) fail("{} must be from {} to {}", what, least, most);
+  return number;
+}
 
-  bool empty() const { return words_.empty(); }
-  Words rest() const { return {words_.begin(), words_.end()}; }
-
-  bool accept(std::string_view keyword) {
-    if (empty() || words_.front() != keyword) return false;
-    words_.pop_front();
-    return true;
-  }
-
-  std::string word(std::string_view what) {
-    if (empty()) fail("{} is missing", what);
-    std::string first = std::move(words_.front());
-    words_.pop_front();
-    return first;
-  }
-
-  double number(std::string_view what, double least, double most) {
-    const std::vector<double> numbers = parseNumbers(word(what));
-    if (numbers.size() != 1 || numbers[0] < least || numbers[0] > most) {
-      fail("{} must be from {} to {}", what, least, most);
-    }
-    return numbers[0];
-  }
-
- private:
-  std::deque<std::string> words_;
-};
-
-Recipe readHeading(Line& line) {
+Recipe readHeading(SourceLine& line) {
   Recipe recipe;
   recipe.name = line.word("the name");
   if (!std::ranges::all_of(recipe.name,
@@ -57,36 +27,37 @@ Recipe readHeading(Line& line) {
   }
   while (!line.empty()) {
     if (line.accept("level")) {
-      recipe.level = line.number("the level", -kMostDecibels, kMostDecibels);
+      recipe.level = readNumber(line, "the level", -kMostDecibels, kMostDecibels);
     } else if (line.accept("loop")) {
-      recipe.loopSeconds = line.number("the loop's length", 0.01, kLongestSeconds);
+      recipe.loopSeconds = readNumber(line, "the loop's length", 0.01, kLongestSeconds);
     } else {
-      fail("expected level or loop, not {}", line.word(""));
+      line.expectEnd();
     }
   }
   return recipe;
 }
 
 // Wraps `PROGRAM TEMPO "notes"` into a whole tune.
-std::string readNotes(Line& line) {
-  const std::string instrument =
-      line.accept("drums") ? "channel 10" : fmt::format("program {:.0f}", line.number("the program", 0, 127));
-  const double tempo = line.number("the tempo", 20, 2000);
+std::string readNotes(SourceLine& line) {
+  const std::string instrument = line.accept("drums")
+                                     ? "channel 10"
+                                     : fmt::format("program {:.0f}", readNumber(line, "the program", 0, 127));
+  const double tempo = readNumber(line, "the tempo", 20, 2000);
   return fmt::format("X:1\nM:none\nL:1/8\nQ:1/4={:.0f}\nK:C\n%%MIDI {}\n%%MIDI nobeataccents\n{}\n", tempo,
                      instrument, line.word("the tune"));
 }
 
-Layer readLayer(Line& line) {
+Layer readLayer(SourceLine& line) {
   Layer layer;
   while (layer.abc.empty() && layer.chain.empty()) {
     if (line.accept("at")) {
-      layer.start = line.number("the start", 0, kLongestSeconds);
+      layer.start = readNumber(line, "the start", 0, kLongestSeconds);
     } else if (line.accept("gain")) {
-      layer.gain = line.number("the gain", -kMostDecibels, kMostDecibels);
+      layer.gain = readNumber(line, "the gain", -kMostDecibels, kMostDecibels);
     } else if (line.accept("notes")) {
       layer.abc = readNotes(line);
     } else if (line.accept("synth")) {
-      layer.chain = {"synth", fmt::format("{:f}", line.number("the length", 0.001, kLongestSeconds))};
+      layer.chain = {"synth", fmt::format("{:f}", readNumber(line, "the length", 0.001, kLongestSeconds))};
     } else {
       fail("expected synth or notes, not {}", line.word("synth or notes"));
     }
@@ -95,7 +66,7 @@ Layer readLayer(Line& line) {
   return layer;
 }
 
-void readLine(Line& line, const std::string& origin, std::vector<Recipe>& recipes) {
+void readLine(SourceLine& line, const std::string& origin, std::vector<Recipe>& recipes) {
   const std::string text = fmt::format("{}\n", fmt::join(line.rest(), "\t"));
   if (line.accept("sound")) {
     recipes.push_back(readHeading(line));
@@ -132,8 +103,8 @@ std::vector<Recipe> readRecipes(const fs::path& file) {
   for (std::string text; std::getline(in, text);) {
     const std::string origin = fmt::format("{}:{}", file.string(), ++number);
     try {
-      if (Line line(text); !line.empty()) readLine(line, origin, recipes);
-    } catch (const std::runtime_error& error) {
+      if (SourceLine line(text); !line.empty()) readLine(line, origin, recipes);
+    } catch (const std::exception& error) {
       fail("{}: {}", origin, error.what());
     }
   }
