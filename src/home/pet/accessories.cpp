@@ -13,9 +13,11 @@ std::vector<Accessory> accessoriesOf(const Outfit& outfit) {
   const bool backPiece = womenHat.row == kHatWithBackPiece;
 
   if (backPiece) add("sombreroMatras", arreglo_ropa_sombrerosMujer(womenHat.row).second, womenHat.colour);
-  if (outfit.varCollar.worn()) add("collar", arreglo_ropa_collares(outfit.varCollar.row), outfit.varCollar.colour);
+  if (outfit.varCollar.worn())
+    add("collar", arreglo_ropa_collares(outfit.varCollar.row), outfit.varCollar.colour);
   if (outfit.varBarba.worn()) add("barba", arreglo_ropa_Barba(outfit.varBarba.row), outfit.varBarba.colour);
-  if (outfit.varLentes.worn()) add("lentes", arreglo_ropa_lentes(outfit.varLentes.row), outfit.varLentes.colour);
+  if (outfit.varLentes.worn())
+    add("lentes", arreglo_ropa_lentes(outfit.varLentes.row), outfit.varLentes.colour);
   if (menHat.worn()) {
     const Hat hat = arreglo_ropa_sombrerosHombre(menHat.row);
     add("sombrero", hat.main, menHat.colour);

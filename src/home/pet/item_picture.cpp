@@ -19,7 +19,8 @@ struct Layer {
 
   Rect box() const {
     const Rect& own = picture->box;
-    return Rect::sized(at.x + (xscale < 0 ? -own.right : own.left), at.y + own.top, own.width(), own.height());
+    return Rect::sized(at.x + (xscale < 0 ? -own.right : own.left), at.y + own.top, own.width(),
+                       own.height());
   }
 };
 
@@ -67,7 +68,8 @@ void drawItem(const Canvas& canvas, const Assets& assets, const Outfit& outfit, 
   for (const Layer& layer : layers) {
     const Vec2 at = frame.centre() + (layer.at - box.centre()) * scale;
     recoloured(canvas, layer.colour)
-        .draw(layer.picture, {.x = at.x, .y = at.y, .scale = scale, .xscale = layer.xscale, .tint = layer.tint});
+        .draw(layer.picture,
+              {.x = at.x, .y = at.y, .scale = scale, .xscale = layer.xscale, .tint = layer.tint});
   }
 }
 

@@ -76,7 +76,8 @@ void obj_monito::update() {
     if (finished()) accion = PetAction::idle;
   }
   // The crouch lasts only as long as the finger that makes it.
-  if (accionAnterior == PetAction::headPressed && accion != PetAction::headPressed) skeleton().clear(kCrouchTrack);
+  if (accionAnterior == PetAction::headPressed && accion != PetAction::headPressed)
+    skeleton().clear(kCrouchTrack);
   accionAnterior = accion;
 
   const double girth = std::lerp(kFattest, 1, inicial(*this).needs.cuerpo());
@@ -142,8 +143,8 @@ Mood obj_monito::idleMood() {
     return golpes >= kSpellsToFury ? Mood::muyenojado : Mood::enojado;
   }
   const Needs& needs = player.needs;
-  const double worst = std::min({needs.stored(Need::energia), needs.stored(Need::vida), needs.stored(Need::hambre),
-                                 needs.stored(Need::diversion)});
+  const double worst = std::min({needs.stored(Need::energia), needs.stored(Need::vida),
+                                 needs.stored(Need::hambre), needs.stored(Need::diversion)});
   if (atMost(worst, kMiserable)) return Mood::enojado;
   return atMost(worst, kContent) ? Mood::normal : Mood::muyfeliz;
 }
@@ -173,7 +174,8 @@ void obj_monito::drawEyeGlow(const Canvas& canvas) const {
   const Canvas light = canvas.additive();
   for (const Handle<>& glow : miLuz) light.draw(*glow);
   const Vec2 at = (miLuz[0]->position() + miLuz[1]->position()) / 2;
-  light.draw("sprite4", {.x = at.x, .y = at.y, .xscale = xscale, .yscale = yscale, .tint = kRed, .alpha = 0.3});
+  light.draw("sprite4",
+             {.x = at.x, .y = at.y, .xscale = xscale, .yscale = yscale, .tint = kRed, .alpha = 0.3});
   light.draw("sprite5", {.x = at.x, .y = at.y, .xscale = 2 * xscale, .yscale = 1.5 * yscale, .alpha = 0.05});
 }
 

@@ -99,7 +99,8 @@ void PetDrawer::dressFace(Skeleton& skeleton) {
   setPair(skeleton, "bone16", "bone15", blushing_ ? FacePair{"verguenza", "verguenza_der"} : FacePair{});
 
   const WornPiece& lashes = outfit.varPestanhas;
-  setPair(skeleton, "pestanha1", "pestanha2", lashes.worn() ? arreglo_ropa_pestanhas(lashes.row) : FacePair{});
+  setPair(skeleton, "pestanha1", "pestanha2",
+          lashes.worn() ? arreglo_ropa_pestanhas(lashes.row) : FacePair{});
 }
 
 void PetDrawer::showCondition(Skeleton& skeleton, const PetCondition& condition) const {

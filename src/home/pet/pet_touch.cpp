@@ -94,7 +94,8 @@ void obj_monito::pressHead() {
   const Touch& finger = input().touch(dev);
   if (!skeleton().playing("preparandosalto", kCrouchTrack)) skeleton().play("preparandosalto", kCrouchTrack);
   const double middle = skeleton().frameCount(kCrouchTrack) / 2.0;
-  const double crouch = std::clamp((finger.room.y - pressedAt_.y) / kFullCrouchDrag * middle, 0.0, middle - 2);
+  const double crouch =
+      std::clamp((finger.room.y - pressedAt_.y) / kFullCrouchDrag * middle, 0.0, middle - 2);
   skeleton().setFrame(crouch, kCrouchTrack);
 
   if (!finger.released) return;

@@ -26,6 +26,7 @@ struct Skeleton::State {
   std::vector<int> given;  // by slot; indices past the skeleton's own attachments are those of `added`
   NamedList<Attachment> added;
   std::vector<Vec2> boneScales;
+  std::vector<SlotLook> slotLooks;
 
   bool poseIsCurrent = false, piecesAreCurrent = false, shapeIsCurrent = false;
   Motion motion;
@@ -98,7 +99,8 @@ void Skeleton::State::addPiece(int slot) {
   if (attachment == nullptr) return;
 
   const int bone = data->slots[slot].bone;
-  Affine mapping = bones[bone].fromSetUp;
+  const SlotLook& look = slotLooks[slot];
+  Affine mapping = bones[bone].fromSetUp * Affine{.origin = look.offset};
   if (shown >= own) {
     double setUpAngle = 0;
     for (int link = bone; link != kNoIndex; link = data->bones[link].parent)
@@ -106,7 +108,8 @@ void Skeleton::State::addPiece(int slot) {
     mapping = mapping * Affine::placed(data->bones[bone].joint, 1, 1, setUpAngle);
   }
   pieces.push_back({attachment->picture.get(), attachment->frame, mapping * attachment->placement,
-                    attachment->tint, std::min(motion.alphas[slot], 1.0), attachment->additive});
+                    attachment->tint * look.tint, std::min(motion.alphas[slot], 1.0) * look.alpha,
+                    attachment->additive});
 }
 
 Skeleton::Skeleton(const Sprite& sprite) : state_(std::make_unique<State>()) {
@@ -115,6 +118,7 @@ Skeleton::Skeleton(const Sprite& sprite) : state_(std::make_unique<State>()) {
   state_->sprite = sprite;
   state_->data = &data;
   state_->boneScales.assign(data.bones.size(), {1, 1});
+  state_->slotLooks.resize(data.slots.size());
   for (int slot = 0; slot < data.slots.size(); ++slot) state_->given.push_back(data.slots[slot].attachment);
   if (data.animations.size() > 0) state_->tracks[0].play(0, 0);
 }
@@ -188,6 +192,11 @@ std::string_view Skeleton::attachment(std::string_view slot) const {
   if (shown == kNoIndex) return {};
   const int own = state_->data->attachments.size();
   return shown < own ? state_->data->attachments.name(shown) : state_->added.name(shown - own);
+}
+
+void Skeleton::setSlotLook(std::string_view slot, const SlotLook& look) {
+  state_->slotLooks[state_->indexIn(state_->data->slots, "slot", slot)] = look;
+  state_->piecesAreCurrent = false;
 }
 
 void Skeleton::addAttachment(std::string_view name, const Sprite& picture, double angle) {

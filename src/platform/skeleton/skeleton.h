@@ -34,6 +34,13 @@ struct SkeletonPiece {
   bool additive = false;
 };
 
+// What the game does to whatever a slot shows. The offset is in the coordinates of the set-up pose.
+struct SlotLook {
+  Vec2 offset;
+  Colour tint = kWhite;
+  double alpha = 1;
+};
+
 // A skeleton in motion. It starts in its set-up pose with its first animation, if any, on track 0.
 // A name that the skeleton does not know throws std::out_of_range.
 class Skeleton {
@@ -65,6 +72,7 @@ class Skeleton {
   void setAttachment(std::string_view slot, std::string_view attachment);
   // What the slot shows now; empty for nothing.
   std::string_view attachment(std::string_view slot) const;
+  void setSlotLook(std::string_view slot, const SlotLook& look);
   // Makes an attachment of a picture: its origin on the slot's joint, turned by `angle` against the bone.
   void addAttachment(std::string_view name, const Sprite& picture, double angle = 0);
   // A factor on the bone's animated scale that holds until it is set again.
