@@ -6,7 +6,7 @@
 namespace zorvi {
 namespace {
 
-constexpr Size kPortrait{500, 854}, kThumbnail{100, 170};
+constexpr Size kFullSize{500, 854}, kThumbnail{100, 170};
 constexpr Vec2 kFeet{250, 800};
 constexpr double kShrink = 0.2;
 constexpr double kPoseFrame = 105;
@@ -34,7 +34,7 @@ Sprite makeThumbnail(Game& game) {
   drawer.miEstado = Mood::muyfeliz;
   drawer.dress(game, model);
 
-  const RenderTarget portrait = game.makeTarget(kPortrait.width, kPortrait.height);
+  const RenderTarget portrait = game.makeTarget(kFullSize.width, kFullSize.height);
   game.canvasFor(portrait).alphaTested(kFaintestAlpha).draw(model, {.x = kFeet.x, .y = kFeet.y});
 
   const RenderTarget thumbnail = game.makeTarget(kThumbnail.width, kThumbnail.height);
