@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kLedgerFile = "ledger.json";
 // Raise this when a change to the bake alters what it makes of unchanged sources.
-constexpr int kRevision = 1;
+constexpr int kRevision = 2;
 
 }  // namespace
 

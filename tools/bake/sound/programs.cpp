@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <regex>
 
 namespace zorvi::bake {
 namespace {
@@ -56,10 +57,23 @@ Wave throughSox(const Words& input, std::size_t channels, const Words& chain) {
   return wave;
 }
 
+// A falling sweep written A/B gives only an offset in sox, unless it is a sine. A-B is the same sweep, in
+// steps.
+Words withFallingSweepsMended(Words chain) {
+  const std::regex sweep(R"(([0-9.]+)/([0-9.]+))");
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    std::smatch hertz;
+    if (chain[i - 1].starts_with("sin") || !std::regex_match(chain[i], hertz, sweep)) continue;
+    if (parseNumbers(hertz.str(1)) > parseNumbers(hertz.str(2))) chain[i] = hertz.format("$1-$2");
+  }
+  return chain;
+}
+
 }  // namespace
 
 Wave synthesise(const Words& chain) {
-  return throughSox({"--guard", "-r", std::to_string(kSampleRate), "-c", "1", "-n"}, 1, chain);
+  return throughSox({"--guard", "-r", std::to_string(kSampleRate), "-c", "1", "-n"}, 1,
+                    withFallingSweepsMended(chain));
 }
 
 Wave applyEffects(const Wave& wave, const Words& chain) {
