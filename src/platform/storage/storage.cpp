@@ -1,0 +1,232 @@
+#include "platform/storage/storage.h"
+
+#include <SimpleIni.h>
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/math/geometry.h"
+#include "platform/storage/disk.h"
+
+namespace zorvi {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file of ours begins and ends with these, which shows one that was cut short between two lines.
+constexpr std::string_view kOpening = "; Zorvi\n";
+constexpr std::string_view kClosing = "; end\n";
+constexpr std::string_view kCopiesFolder = "last-good";
+
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+}
+
+// SimpleIni passes over what it cannot read, so the lines are judged here.
+bool isWhole(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) return false;
+  if (text.starts_with(kOpening) && text.find("\n" + std::string(kClosing)) == std::string_view::npos)
+    return false;
+  bool inSection = false;
+  while (!text.empty()) {
+    const auto end = std::min(text.find('\n'), text.size());
+    const auto line = trimmed(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+    if (line[0] == '[' && line.back() == ']') {
+      inSection = true;
+      continue;
+    }
+    const auto equals = line.find('=');
+    if (!inSection || equals == std::string_view::npos) return false;
+    const auto value = trimmed(line.substr(equals + 1));
+    if (value.starts_with('{') && !DataMap::parse(value)) return false;
+  }
+  return inSection;
+}
+
+// A file's contents if they are whole. `there` tells whether there is such a file at all.
+std::optional<std::string> readWhole(const fs::path& path, bool& there) {
+  there = true;
+  try {
+    auto text = readFile(path);
+    there = text.has_value();
+    if (text && text->starts_with("\xef\xbb\xbf")) text->erase(0, 3);
+    return text && isWhole(*text) ? text : std::nullopt;
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+struct SaveFile::State {
+  fs::path path, copy;
+  std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections;
+  std::string stamp;
+  bool exists = false, changed = false, damaged = false, failing = false;
+
+  const std::string* find(std::string_view section, std::string_view key) const {
+    const auto values = sections.find(section);
+    if (values == sections.end()) return nullptr;
+    const auto value = values->second.find(key);
+    return value == values->second.end() ? nullptr : &value->second;
+  }
+
+  void parse(const std::string& text) {
+    CSimpleIniCaseA ini(true);
+    ini.LoadData(text);
+    CSimpleIniCaseA::TNamesDepend names;
+    ini.GetAllSections(names);
+    for (const auto& name : names) {
+      auto& values = sections[name.pItem];
+      for (const auto& [key, value] : *ini.GetSection(name.pItem)) values[key.pItem] = value;
+    }
+  }
+
+  std::string serialise() const {
+    CSimpleIniCaseA ini(true);
+    ini.SetSpaces(false);
+    for (const auto& [section, values] : sections) {
+      ini.SetValue(section.c_str(), nullptr, nullptr);
+      for (const auto& [key, value] : values) ini.SetValue(section.c_str(), key.c_str(), value.c_str());
+    }
+    std::string text(kOpening);
+    ini.Save(text);
+    return text.append(kClosing);
+  }
+
+  // The copy is a convenience: the file itself is what a failure is reported for.
+  void keepCopy(const std::string& text) const {
+    bool there = false;
+    if (readWhole(copy, there) == text) return;
+    try {
+      replaceFile(copy, text, false);
+    } catch (const std::system_error&) {
+      return;
+    }
+  }
+
+  // With a repair to come, the damaged file stays in its place too, so that a kill now loses nothing.
+  void setAside() {
+    fs::path aside = path.string() + ".damaged";
+    for (int n = 2; fs::exists(aside); ++n) aside = fmt::format("{}.damaged{}", path.string(), n);
+    std::error_code noLink;
+    if (changed) fs::create_hard_link(path, aside, noLink);
+    if ((!changed || noLink) && fs::exists(path)) fs::rename(path, aside);
+    fmt::print(stderr, "zorvi: {} is damaged and was set aside as {}\n", path.string(),
+               aside.filename().string());
+    damaged = false;
+  }
+};
+
+SaveFile::SaveFile(std::string folder, std::string name) : state_(std::make_unique<State>()) {
+  const fs::path home = folder.empty() ? "." : std::move(folder);
+  state_->copy = home / kCopiesFolder / name;
+  state_->path = home / std::move(name);
+}
+
+SaveFile::~SaveFile() = default;
+
+void SaveFile::refresh() {
+  State& s = *state_;
+  if (s.changed || s.damaged) return;
+  std::string stamp = fileStamp(s.path);
+  if (stamp == s.stamp) return;
+  s.stamp = std::move(stamp);
+  bool there = false;
+  auto text = readWhole(s.path, there);
+  if (text) s.keepCopy(*text);
+  if (!text && there) {
+    s.damaged = true;
+    text = readWhole(s.copy, there);
+    s.changed = text.has_value();
+  }
+  s.sections.clear();
+  s.exists = text.has_value();
+  if (text) s.parse(*text);
+}
+
+bool SaveFile::flush(bool retryFailed) {
+  State& s = *state_;
+  if ((!s.changed && !s.damaged) || (s.failing && !retryFailed)) return false;
+  const bool writing = s.changed;
+  try {
+    if (s.damaged) s.setAside();
+    if (writing) {
+      const std::string text = s.serialise();
+      replaceFile(s.path, text, true);
+      s.keepCopy(text);
+    }
+  } catch (const std::system_error& error) {
+    if (!s.failing)
+      fmt::print(stderr, "zorvi: cannot write {}: {}\n", s.path.string(), error.code().message());
+    s.failing = true;
+    return false;
+  }
+  s.changed = s.failing = false;
+  s.stamp = fileStamp(s.path);
+  return writing;
+}
+
+bool SaveFile::exists() const { return state_->exists; }
+
+bool SaveFile::has(std::string_view section, std::string_view key) const {
+  return state_->find(section, key) != nullptr;
+}
+
+double SaveFile::number(std::string_view section, std::string_view key, double fallback) const {
+  const std::string* stored = state_->find(section, key);
+  if (!stored) return fallback;
+  double value = 0;
+  const char* end = stored->data() + stored->size();
+  const auto read = std::from_chars(stored->data(), end, value);
+  return read.ec == std::errc{} && read.ptr == end && std::isfinite(value) ? value : fallback;
+}
+
+int SaveFile::integer(std::string_view section, std::string_view key, int fallback, int low, int high) const {
+  return wholeInRange(number(section, key, fallback), fallback, low, high);
+}
+
+std::string SaveFile::text(std::string_view section, std::string_view key, std::string_view fallback) const {
+  const std::string* stored = state_->find(section, key);
+  return stored ? *stored : std::string(fallback);
+}
+
+DataMap SaveFile::map(std::string_view section, std::string_view key) const {
+  return DataMap::parse(text(section, key, " ")).value_or(DataMap{});
+}
+
+void SaveFile::set(std::string_view section, std::string_view key, double value) {
+  set(section, key, fmt::format("{}", value));
+}
+
+void SaveFile::set(std::string_view section, std::string_view key, const DataMap& value) {
+  set(section, key, value.serialise());
+}
+
+void SaveFile::set(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string* stored = state_->find(section, key);
+  if (stored && *stored == value) return;
+  state_->sections[std::string(section)][std::string(key)] = value;
+  state_->exists = state_->changed = true;
+}
+
+SaveFile& Storage::file(std::string_view name) {
+  SaveFile& found = files_.try_emplace(std::string(name), folder_, std::string(name)).first->second;
+  found.refresh();
+  return found;
+}
+
+void Storage::endFrame() { write(++frames_ % kFramesPerSecond == 0); }
+
+void Storage::write(bool retryFailed) {
+  for (auto& [name, saved] : files_) writes_ += saved.flush(retryFailed) ? 1 : 0;
+}
+
+}  // namespace zorvi

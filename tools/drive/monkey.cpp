@@ -1,0 +1,54 @@
+#include "drive/monkey.h"
+
+namespace zorvi {
+namespace {
+
+constexpr int kFramesPerBackKey = 900;
+constexpr int kFramesPerFirstFinger = 8, kFramesPerOtherFinger = 400;
+constexpr std::array kNames{"Mo",       "",      "a=b;[c] \"d\"",
+                            "ゾルヴィ", "زورفي", "a name that is far too long to keep"};
+
+}  // namespace
+
+// Often on something that can be seen, so that small buttons get their share.
+Vec2 Monkey::somewhere() {
+  const World& world = game_.world();
+  const Rect screen = Rect::sized(0, 0, world.overlay().width, world.overlay().height);
+  std::vector<Vec2> points;
+  if (chance(2)) {
+    for (const Instance& instance : world.all()) {
+      if (instance.shape().empty()) continue;
+      const Vec2 point = world.onScreen(instance, instance.bounds().centre());
+      if (screen.contains(point)) points.push_back(point);
+    }
+  }
+  if (!points.empty()) return random_.pick(points);
+  return {random_.real(0, screen.right), random_.real(0, screen.bottom)};
+}
+
+void Monkey::moveFinger(int touch) {
+  Hand hand(game_.input());
+  Finger& finger = fingers_[touch];
+  if (finger.framesLeft > 0) {
+    finger.point = finger.point + finger.step;
+    --finger.framesLeft > 0 ? hand.move(finger.point, touch) : hand.up(touch);
+  } else if (chance(touch == 0 ? kFramesPerFirstFinger : kFramesPerOtherFinger)) {
+    const bool tap = !chance(3);
+    finger.framesLeft = tap ? random_.integer(1, 4) : random_.integer(6, 60);
+    finger.point = somewhere();
+    finger.step = tap || chance(4) ? Vec2{} : (somewhere() - finger.point) / finger.framesLeft;
+    hand.down(finger.point, touch);
+  }
+}
+
+void Monkey::act() {
+  TextPrompt& prompt = game_.device().prompt;
+  if (prompt.isOpen() && chance(20)) chance(4) ? prompt.cancel() : prompt.answer(random_.pick(kNames));
+  if (chance(kFramesPerBackKey)) {
+    game_.input().keyDown(Key::back);
+    game_.input().keyUp(Key::back);
+  }
+  for (int touch = 0; touch < kTouches; ++touch) moveFinger(touch);
+}
+
+}  // namespace zorvi
