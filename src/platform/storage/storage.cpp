@@ -1,5 +1,6 @@
 #include "platform/storage/storage.h"
 
+#define SI_NO_CONVERSION
 #include <SimpleIni.h>
 #include <fmt/core.h>
 
