@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 kBackdropPlace{32, 180}, kClosePlace{424, 180};
 constexpr Vec2 kFirstSlot{240, 240};
-constexpr double kSlotSpacing = 60, kIconOffset = 140, kLabelDrop = 5;
+constexpr double kSlotSpacing = 60, kIconOffset = 140, kLabelDrop = 5, kLabelWidth = 244;
 constexpr double kColumnSpacing = 120, kEntryXScale = 0.33, kEntryTextSize = 13;
 constexpr std::size_t kEntriesPerColumn = 8;
 
@@ -103,7 +103,8 @@ class objConfig_slot : public Instance {
 
   void drawLabel(const Canvas& canvas, SpriteRef icon, std::string_view label) const {
     canvas.draw(icon, {.x = x - kIconOffset * xscale, .y = y, .xscale = xscale, .yscale = yscale});
-    scrTexto(game(), canvas, label, {.x = x, .y = y + kLabelDrop, .size = kTextSize * xscale});
+    scrTexto(game(), canvas, label,
+             {.x = x, .y = y + kLabelDrop, .size = kTextSize * xscale, .maxWidth = kLabelWidth * xscale});
   }
 
   Type tipo_;

@@ -24,8 +24,8 @@ void drawWithShadow(const Canvas& canvas, std::string_view text, const TextLook&
 
 void scrTexto(Game& game, const Canvas& canvas, std::string_view text, const TextStyle& style) {
   if (game.device().kind == DeviceKind::phone) {
-    inicial(game).arrTextos.push_back(
-        {std::string(text), style.x, style.y, style.size, "centro", "centro", style.colour, style.alpha});
+    inicial(game).arrTextos.push_back({std::string(text), style.x, style.y, style.size, "centro", "centro",
+                                       style.colour, style.alpha, style.maxWidth});
     return;
   }
   const TextLook look{.x = style.x,
@@ -33,7 +33,8 @@ void scrTexto(Game& game, const Canvas& canvas, std::string_view text, const Tex
                       .scale = style.size / kTextSize,
                       .colour = style.colour,
                       .alpha = style.alpha / 255,
-                      .down = Align::end};
+                      .down = Align::end,
+                      .maxWidth = style.maxWidth};
   drawWithShadow(canvas, text, look, kBlack, kTextShadowDrop);
 }
 

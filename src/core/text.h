@@ -21,6 +21,7 @@ struct TextStyle {
   double size = kTextSize;
   Colour colour = kWhite;
   double alpha = 255;
+  double maxWidth = 0;  // a wider text shrinks to fit; 0 for no limit
 };
 
 // Shows a language text. A phone queues it for the text bridge, which centres it on its point; a desktop

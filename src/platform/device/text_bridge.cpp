@@ -27,7 +27,8 @@ void TextBridge::draw(const Canvas& canvas) const {
                   .colour = kBlack,
                   .alpha = text.alpha / 255,
                   .across = alignment(text.across),
-                  .down = alignment(text.down)};
+                  .down = alignment(text.down),
+                  .maxWidth = text.maxWidth};
     canvas.text(text.text, look);
     look.y = text.y;
     look.colour = text.colour;

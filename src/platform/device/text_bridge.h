@@ -16,6 +16,7 @@ struct BridgeText {
   std::string across, down;  // "centro" centres the text on its point
   Colour colour = kBlack;
   double alpha = 0;
+  double maxWidth = 0;  // a wider text shrinks to fit; 0 for no limit
 };
 
 // Stands in for a phone's native text layer, which lies over the game's whole picture.

@@ -1,0 +1,115 @@
+#include "core/navigation.h"
+#include "stage.h"
+
+namespace zorvi {
+namespace {
+
+TEST(Intro, RisesToTheHouseAndOpensTheBedroom) {
+  const TempFolder saves;
+  Driver driver(stageOptions(saves));
+  EXPECT_EQ(driver.heard("sound_musica_intro"), 1);
+  driver.key(Key::back);
+  driver.tap({240, 400});
+  driver.step(740);
+
+  ASSERT_EQ(driver.room(), "room_intro");
+  EXPECT_NEAR(driver.one("objt_camara").y, 479, 5);
+  EXPECT_NEAR(driver.one("objt_tronco1iz").x, -204, 5);
+  EXPECT_NEAR(driver.one("objt_ramader1").x, 785, 10);
+  ASSERT_TRUE(driver.stepUntil([&] { return driver.room() == "room_dormitorio"; }, 80));
+  EXPECT_EQ(driver.game().audio().playing(), std::vector<std::string_view>{"sound_musica_casa"});
+}
+
+TEST(Intro, HearsItsKeysOnlyFromADeveloper) {
+  for (const bool developer : {false, true}) {
+    const TempFolder saves;
+    DriveOptions options = stageOptions(saves);
+    options.game.developer = developer;
+    Driver driver(options);
+    driver.key(letterKey('D'));
+    EXPECT_EQ(driver.one("objt_camara").x, developer ? 250 : 240);
+    driver.key(letterKey('R'));
+    EXPECT_EQ(driver.heard("sound_musica_intro"), developer ? 2 : 1);
+  }
+}
+
+TEST(BackKey, WalksUpToTheBedroomAndStops) {
+  Stage stage;
+  stage.enter("roomj0_juego");
+  for (const char* room : {"roomj0_menu", "room_juegos", "room_dormitorio", "room_dormitorio"}) {
+    stage.key(Key::back);
+    EXPECT_EQ(stage.room(), room);
+  }
+}
+
+TEST(BackKey, LeadsOutOfEveryRoomOfTheGame) {
+  const TempFolder saves;
+  DriveOptions options = optionsFor(saves);
+  options.amend = [](Content& content) {
+    for (const Room& room : content.rooms) {
+      const bool top = room.name == "room_intro" || room.name == "room_dormitorio";
+      EXPECT_EQ(ds_rooms(room.name).has_value(), !top) << room.name;
+    }
+  };
+  const Driver driver(options);
+}
+
+TEST(Orientation, TurnsTheScreenAndTheOverlayOnBothDevices) {
+  for (const DeviceKind kind : {DeviceKind::desktop, DeviceKind::phone}) {
+    const TempFolder saves;
+    DriveOptions options = stageOptions(saves);
+    options.game.device = kind;
+    Driver driver(options);
+    for (const auto& [wanted, size] :
+         {std::pair{Orientation::horizontal, kLandscape}, {Orientation::vertical, kPortrait}}) {
+      scrRotarVentana(driver.game(), wanted);
+      EXPECT_EQ(driver.world().overlay(), size);
+      EXPECT_EQ(driver.game().device().screen(), size);
+    }
+  }
+}
+
+TEST(Music, TheHomeMusicResumesWhereTheGamesMusicTookOver) {
+  struct Listener : Mixer {
+    void seek(Voice, double seconds) override { resumedAt = seconds; }
+    double resumedAt = 0;
+  } mixer;
+  const TempFolder saves;
+  const DriveOptions options = stageOptions(saves);
+  Content content;
+  options.amend(content);
+  NullRenderer renderer;
+  Game game(options.game, content, sharedAssets(), renderer, mixer);
+  const auto stay = [&](const char* room, int seconds) {
+    game.world().goTo(room);
+    for (int i = 0; i < seconds * kFramesPerSecond; ++i) game.step();
+    return game.audio().takeStarted();
+  };
+  using Sounds = std::vector<std::string_view>;
+
+  stay("room_dormitorio", 5);
+  EXPECT_EQ(stay("room_closet", 2), Sounds{});
+  EXPECT_EQ(stay("room_juegos", 3), Sounds{"sound_musica_juegos"});
+  EXPECT_EQ(stay("roomj0_menu", 1), Sounds{});
+  EXPECT_EQ(stay("room_dormitorio", 1), Sounds{"sound_musica_casa"});
+  EXPECT_NEAR(mixer.resumedAt, 7, 0.05);
+  EXPECT_EQ(game.audio().playing(), Sounds{"sound_musica_casa"});
+}
+
+TEST(Thumbnail, IsDrawnOnceAndAgainAfterTheCloset) {
+  const TempFolder saves;
+  Driver driver(stageOptions(saves));
+  int drawn = 0;
+  driver.game().state<CoreHooks>().makeThumbnail = [&](Game& game) {
+    ++drawn;
+    return game.assets().sprite("spr_moneda");
+  };
+  for (const char* room : {"room_dormitorio", "room_juegos", "room_dormitorio", "room_closet"})
+    driver.enter(room);
+  EXPECT_EQ(drawn, 1);
+  driver.enter("room_dormitorio");
+  EXPECT_EQ(drawn, 2);
+}
+
+}  // namespace
+}  // namespace zorvi

@@ -1,0 +1,175 @@
+#include "stage.h"
+
+namespace zorvi {
+namespace {
+
+constexpr double kClose = 1e-6;
+
+void startAndClose(const TempFolder& saves, double minutesLater = 0) {
+  Driver(stageOptions(saves, minutesLater)).step();
+}
+
+TEST(StartUp, AFirstStartWritesTheFourFiles) {
+  const TempFolder saves;
+  Driver driver(stageOptions(saves, 0.7));
+  driver.step();
+
+  EXPECT_EQ(inicial(driver.game()).JuegoNuevo, TutorialStage::running);
+  EXPECT_EQ(savedNumber(saves, "config.dat", "configs", "PreguntarComentario"), 0);
+  const DataMap record = savedMap(saves, SaveMap::save);
+  EXPECT_EQ(record.number("monedas"), 1500);
+  EXPECT_EQ(record.number("nivel"), 1);
+  EXPECT_EQ(record.text("nombre"), " ");
+  EXPECT_EQ(savedMap(saves, SaveMap::refri).number("sprite169"), 3);
+  EXPECT_EQ(savedMap(saves, SaveMap::jabones).text("JabonActual"), "sprite309");
+  EXPECT_EQ(DataMap::parse(savedMap(saves, SaveMap::closet).text("ojos44")).value_or(DataMap{}).text("tipo"),
+            "ojos");
+  EXPECT_EQ(savedNeed(saves, Need::hambre), 0.3);
+  EXPECT_EQ(savedNeed(saves, Need::limpieza), 1);
+  const double lastBath = savedNumber(saves, "estados.dat", "limpieza", "tiempo");
+  EXPECT_NEAR(minutesBetween(lastBath, kTestNow), 70, kClose);
+  EXPECT_EQ(savedNumber(saves, "ropa.dat", "ropa", "varSombreroM[0]"), -1);
+  EXPECT_EQ(savedNumber(saves, "ropa.dat", "ropa", "varSombreroM[4]"), 0);
+}
+
+TEST(StartUp, AppliesTheDecayForTheTimeTheGameWasClosed) {
+  const struct {
+    PreparedSave save;
+    double minutes;
+    Need need;
+    double expected;
+  } cases[] = {
+      {{.hambre = 0.5}, 120, Need::hambre, 0.25},
+      {{}, 720, Need::vida, 0.75},
+      {{}, 48, Need::diversion, 0.9},
+      {{}, 108, Need::energia, 0.9},
+      {{.energia = 0.2}, 240, Need::energia, 0},
+      {{.energia = 0.2, .despierto = false}, 240, Need::energia, 0.7},
+      {{.energia = 0.2, .despierto = false}, 2400, Need::energia, 1},
+      {{.hambre = 0.5}, -600, Need::hambre, 0.5},
+  };
+  for (const auto& row : cases) {
+    const TempFolder saves;
+    writeSave(saves, row.save);
+    // The second start finds the needs dated anew, and takes nothing more.
+    startAndClose(saves, row.minutes);
+    startAndClose(saves, row.minutes);
+    EXPECT_NEAR(savedNeed(saves, row.need), row.expected, kClose) << "after " << row.minutes;
+  }
+}
+
+TEST(StartUp, CountsCleanlinessFromTheLastBathEveryTime) {
+  const TempFolder saves;
+  writeSave(saves);
+  startAndClose(saves, 30);
+  startAndClose(saves, 60);
+  EXPECT_NEAR(savedNeed(saves, Need::limpieza), 0.5, kClose);
+}
+
+TEST(StartUp, AnUnfinishedTutorialBeginsAgainEvenWithoutItsSave) {
+  for (const bool saveRemoved : {false, true}) {
+    const TempFolder saves;
+    writeSave(saves, {.monedas = 7, .hambre = 1, .refri = {{"sprite130", 4}, {"sprite169", 1}}});
+    Storage(saves.path()).file("config.dat").set("configs", "PreguntarComentario", 0.0);
+    if (saveRemoved) std::filesystem::remove(saves / "save.dat");
+
+    Driver driver(stageOptions(saves, 30));
+    driver.step();
+    const obj_Inicial& player = inicial(driver.game());
+    EXPECT_EQ(player.JuegoNuevo, TutorialStage::running);
+    EXPECT_EQ(player.saves.monedas(), saveRemoved ? 1500 : 7);
+    EXPECT_EQ(player.saves.nivel(), 1);
+    EXPECT_EQ(savedMap(saves, SaveMap::refri).entries(), (DataMap::Entries{{"sprite169", 3.0}}));
+    EXPECT_EQ(savedNeed(saves, Need::hambre), 0.3);
+  }
+}
+
+TEST(StartUp, ValuesOutOfRangeReadAsTheirDefaults) {
+  const TempFolder saves;
+  writeSave(saves,
+            {.monedas = -5,
+             .nivel = 200,
+             .vida = 1e300,
+             .refri = {{"sprite129", 2}, {"sprite130", -1}, {"sprite218", 1}, {"sprite0131", 1}, {"x", 1}},
+             .pociones = {{"sprite129", 1}},
+             .outfit = {.varCuerpo = 9, .varOjos = 7, .varLentes = {0}, .varSombrero = {11}}});
+  Storage(saves.path()).file("save.dat").set("Guardados", "jabones", R"({"JabonActual":"sprMonito"})");
+
+  Driver driver(stageOptions(saves));
+  const obj_Inicial& player = inicial(driver.game());
+  EXPECT_EQ(player.saves.monedas(), 1500);
+  EXPECT_EQ(player.saves.nivel(), 1);
+  EXPECT_EQ(player.needs.stored(Need::vida), 0);
+  EXPECT_EQ(player.saves.map(SaveMap::refri).entries(), (DataMap::Entries{{"sprite129", 2.0}}));
+  EXPECT_TRUE(player.saves.map(SaveMap::pociones).entries().empty());
+  EXPECT_EQ(player.saves.JabonActual(), "sprite309");
+  EXPECT_EQ(player.outfit, Outfit{});
+}
+
+TEST(StartUp, LoadsTheWornOutfit) {
+  const Outfit worn{.varCuerpo = 8,
+                    .varOjos = kBlackColour,
+                    .varPestanhas = {3},
+                    .varRopa = {9, -0.5, 160.0 / 360},
+                    .varBarba = {0, 0.25},
+                    .varSombreroM = {10, 0, kBlackColour},
+                    .arregloropas = ClothesTable::arreglo_ropa_mujer};
+  Stage stage({.outfit = worn});
+  EXPECT_EQ(stage.player().outfit, worn);
+  EXPECT_EQ(savedNumber(stage.folder(), "ropa.dat", "ropa", "varSombreroM[4]"), -1);
+}
+
+TEST(StartUp, KeepsTheDevicesLanguageCodeAndFallsBackToEnglish) {
+  const struct {
+    const char *device, *stored, *word;
+  } cases[] = {
+      {"ko", "ko", "언어"}, {"ro", "rm", "Limbă"}, {"sv", "sv", "Language"}, {"DE", "DE", "Language"}};
+  for (const auto& row : cases) {
+    const TempFolder saves;
+    DriveOptions options = stageOptions(saves);
+    options.game.language = row.device;
+    Driver(options).step();
+
+    Driver later(stageOptions(saves));
+    EXPECT_EQ(inicial(later.game()).config.idioma(), row.stored);
+    EXPECT_EQ(inicial(later.game()).arrLenguaje[TextRow::language], row.word);
+  }
+}
+
+TEST(Player, ExperienceCarriesOverLevelsUpToTheLast) {
+  const struct {
+    int nivel, experiencia, gain, newLevel, left;
+  } cases[] = {{1, 15, 4, 1, 19},  {1, 15, 10, 2, 5},       {1, 0, 60, 3, 10},
+               {5, 290, 10, 6, 0}, {198, 9940, 15, 199, 5}, {199, 5, 50, 199, 5}};
+  for (const auto& row : cases) {
+    Stage stage({.nivel = row.nivel, .experiencia = row.experiencia});
+    EXPECT_EQ(stage.player().saves.addExperience(row.gain), row.newLevel > row.nivel);
+    stage.step();
+    EXPECT_EQ(stage.map(SaveMap::save).number("nivel"), row.newLevel);
+    EXPECT_EQ(stage.map(SaveMap::save).number("experiencia"), row.left);
+    EXPECT_EQ(stage.player().saves.standing().progress() == 1, row.newLevel == kLastLevel);
+  }
+}
+
+TEST(Player, APurchaseChecksTheStoredCoinsAndLevel) {
+  Stage stage;
+  writeSave(stage.folder(), {.monedas = 40, .nivel = 3});
+  SaveMaps& saves = stage.player().saves;
+  EXPECT_FALSE(saves.spend(41));
+  EXPECT_EQ(saves.monedas(), 40);
+  EXPECT_FALSE(saves.spend(40, 4));
+  EXPECT_TRUE(saves.spend(40, 3));
+  stage.step();
+  EXPECT_EQ(stage.coins(), 0);
+}
+
+TEST(Player, AStockThatWasEatenUpStaysEmpty) {
+  Stage stage;
+  stage.player().saves.addToStock(SaveMap::refri, "sprite169", -3);
+  stage.step();
+  Driver later(stageOptions(stage.folder()));
+  EXPECT_TRUE(inicial(later.game()).saves.map(SaveMap::refri).entries().empty());
+}
+
+}  // namespace
+}  // namespace zorvi
