@@ -1,0 +1,97 @@
+#include "platform/desktop/sdl_mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "platform/desktop/owned.h"
+
+namespace zorvi {
+namespace {
+
+constexpr int kSampleRate = 44100, kSpeakers = 2, kBufferSamples = 1024;
+constexpr int kChannels = 48;
+constexpr int kForEver = -1;
+
+int volume(double gain) { return int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+
+// Effects are loaded when first played, and kept. Music is streamed, one piece at a time, and can be sought.
+// A sound whose file cannot be read stays silent.
+class SdlMixer final : public Mixer {
+ public:
+  // Takes over the open sound device.
+  SdlMixer() { Mix_AllocateChannels(kChannels); }
+  ~SdlMixer() override {
+    music_.reset();
+    effects_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void start(Voice voice, const SoundData& sound, bool loop) override {
+    if (sound.path.ends_with(".ogg")) {
+      startMusic(voice, sound, loop);
+    } else {
+      startEffect(voice, sound, loop);
+    }
+  }
+  void stop(Voice voice) override {
+    if (isMusic(voice)) music_.reset();
+    if (const auto channel = channelOf(voice)) Mix_HaltChannel(*channel);
+  }
+  void setGain(Voice voice, double gain) override {
+    if (isMusic(voice)) Mix_VolumeMusic(volume(gain));
+    if (const auto channel = channelOf(voice)) Mix_Volume(*channel, volume(gain));
+  }
+  void seek(Voice voice, double seconds) override {
+    if (isMusic(voice)) Mix_SetMusicPosition(seconds);
+  }
+
+ private:
+  void startMusic(Voice voice, const SoundData& sound, bool loop) {
+    music_.reset(Mix_LoadMUS(sound.path.c_str()));
+    musicVoice_ = voice;
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    if (music_) Mix_PlayMusic(music_.get(), loop ? kForEver : 1);
+  }
+
+  void startEffect(Voice voice, const SoundData& sound, bool loop) {
+    const auto [effect, isNew] = effects_.try_emplace(sound.path);
+    if (isNew) effect->second.reset(Mix_LoadWAV(sound.path.c_str()));
+    const int channel = Mix_GroupAvailable(-1);
+    if (!effect->second || channel < 0) return;
+    voices_.at(channel) = voice;
+    Mix_Volume(channel, MIX_MAX_VOLUME);
+    Mix_PlayChannel(channel, effect->second.get(), loop ? kForEver : 0);
+  }
+
+  bool isMusic(Voice voice) const { return music_ && voice == musicVoice_; }
+  std::optional<int> channelOf(Voice voice) const {
+    const auto found = std::ranges::find(voices_, voice);
+    return found == voices_.end() ? std::nullopt : std::optional(int(found - voices_.begin()));
+  }
+
+  ByName<Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
+  std::array<Voice, kChannels> voices_{};  // the last to have played on each channel
+  Owned<Mix_Music, Mix_FreeMusic> music_;
+  Voice musicVoice_ = Voice::none;
+};
+
+}  // namespace
+
+std::unique_ptr<Mixer> makeDeviceMixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples) == 0) {
+      return std::make_unique<SdlMixer>();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  return std::make_unique<Mixer>();
+}
+
+}  // namespace zorvi

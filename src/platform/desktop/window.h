@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/assets/assets.h"
+#include "platform/desktop/gl_renderer.h"
+
+namespace zorvi {
+
+// The game's window: a renderer whose screen is the largest box of the overlay's shape that fits in it.
+class Window final : private Video, public GlRenderer {
+ public:
+  // It stays hidden until the first picture is presented. Throws without a display or OpenGL ES 3.
+  Window();
+
+  void setIcon(const Assets& assets, const Sprite& picture);
+  // Takes another shape when the device's screen does, at the scale that the player has given it.
+  void follow(Size shape);
+  void present();
+  bool isMinimised() const { return hasFlag(SDL_WINDOW_MINIMIZED); }
+
+  // In window coordinates, which on a dense screen are coarser than pixels.
+  Size size() const;
+  Vec2 toOverlay(Vec2 point) const;
+  Vec2 fromOverlay(Vec2 point) const;
+
+ private:
+  Surface placeScreen(Size overlay) override;
+  SDL_Window* handle() const { return context().window(); }
+  bool hasFlag(std::uint32_t flags) const { return (SDL_GetWindowFlags(handle()) & flags) != 0; }
+
+  Size shape_, overlay_{1, 1};
+};
+
+}  // namespace zorvi
