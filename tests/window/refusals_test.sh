@@ -1,0 +1,28 @@
+#!/bin/bash
+# A game that cannot start says why in one line, and fails.
+# Usage: refusals_test.sh ZORVI
+set -euo pipefail
+zorvi=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+refuses() {
+  local reason=$1 said status=0
+  shift
+  said=$(timeout 60 "$@" --saves "$scratch/saves" 2>&1) || status=$?
+  [[ $status == 1 && $said == "zorvi: "*"$reason"* && $said != *$'\n'* ]] && return
+  echo "Expected one line about \"$reason\" from $*, but got status $status and: $said" >&2
+  exit 1
+}
+
+"$zorvi" --help | grep -- --saves
+"$zorvi" --version | grep '^zorvi [0-9]'
+refuses --colour "$zorvi" --colour
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$scratch" "$zorvi"
+refuses "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$zorvi"
+
+mkdir "$scratch/bin"
+cp "$zorvi" "$scratch/bin/zorvi"
+refuses "assets are missing" "$scratch/bin/zorvi"
+mkdir "$scratch/bin/assets"
+refuses catalogue.json "$scratch/bin/zorvi"
