@@ -1,5 +1,6 @@
 set(ZORVI_AD_APPLICATION_ID "zorvi-local" CACHE STRING "The rewarded-video service's application identifier")
 set(ZORVI_AD_UNIT_ID "zorvi-local-video" CACHE STRING "The rewarded-video unit's identifier")
+set(ZORVI_BAKED_ASSETS "" CACHE PATH "Assets that another build has baked, to use in place of baking them again")
 option(ZORVI_TESTS "Build the tests" ON)
 option(ZORVI_SANITIZE "Build with ASan and UBSan" OFF)
 

@@ -31,7 +31,8 @@ Content studio() {
 
 class Pixels : public testing::Test {
  protected:
-  void paint(Drawing scene, Drawing overlay = [](Canvas&) {}) {
+  void paint(
+      Drawing scene, Drawing overlay = [](Canvas&) {}) {
     Easel& easel = *game.world().first<Easel>();
     easel.scene = std::move(scene);
     easel.overlay = std::move(overlay);
@@ -129,7 +130,9 @@ TEST_F(Pixels, ShadersTakeUniformsAndSamplers) {
   paint([&](Canvas& canvas) {
     const RenderTarget blue = game.makeTarget(100, 100), place = game.makeTarget(100, 100);
     canvas.into(blue).clear(kBlue, 1);
-    canvas.shaded(kMix, {{"share", {0.5}}, {"added", {0, 0.4, 0}}}).sampling("other", quarters()).draw(blue.sprite(), {});
+    canvas.shaded(kMix, {{"share", {0.5}}, {"added", {0, 0.4, 0}}})
+        .sampling("other", quarters())
+        .draw(blue.sprite(), {});
     canvas.shaded(kMix, {{"share", {1}}}).sampling("other", quarters()).draw(blue.sprite(), {.x = 100});
     canvas.shaded(kPlace).rectangle({0, 600, 480, 854}, kWhite);
     canvas.into(place).shaded(kPlace).rectangle({0, 0, 100, 100}, kWhite);
@@ -142,11 +145,14 @@ TEST_F(Pixels, ShadersTakeUniformsAndSamplers) {
 }
 
 TEST_F(Pixels, FrameImageHoldsTheSceneAlone) {
-  paint([](Canvas& canvas) { canvas.rectangle({0, 0, 100, 100}, kRed); },
-        [](Canvas& canvas) {
-          canvas.rectangle({100, 0, 200, 100}, kGreen);
-          canvas.draw(canvas.frameImage(), {.y = 400, .scale = 0.5});
-        });
+  paint(
+      [](Canvas& canvas) {
+        canvas.rectangle({0, 0, 100, 100}, kRed);
+      },
+      [](Canvas& canvas) {
+        canvas.rectangle({100, 0, 200, 100}, kGreen);
+        canvas.draw(canvas.frameImage(), {.y = 400, .scale = 0.5});
+      });
   EXPECT_TRUE(shows(25, 425, kRed));
   EXPECT_TRUE(shows(75, 425, kGround));
   EXPECT_TRUE(shows(150, 50, kGreen));
@@ -181,7 +187,9 @@ TEST_F(Pixels, FineArtIsSmoothWhenSmallAndRenderersKeepApart) {
   paint([](Canvas& canvas) { canvas.rectangle({0, 0, 8, 8}, kRed); });
   EXPECT_TRUE(shows(4, 4, kRed));
 
-  const auto corner = [](float u, float v) { return Vertex{u * 2 - 1, v * 2 - 1, 0, 1, u, v, {255, 255, 255, 255}}; };
+  const auto corner = [](float u, float v) {
+    return Vertex{u * 2 - 1, v * 2 - 1, 0, 1, u, v, {255, 255, 255, 255}};
+  };
   second->draw({.texture = texture}, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
   screen = second->read(0);
   EXPECT_TRUE(shows(4, 4, {64, 64, 64}));

@@ -63,7 +63,8 @@ TEST(Text, AnyBytesMakeOneBoundedLine) {
 
   std::string accents = "a";
   for (int i = 0; i < 400; ++i) accents += "\u0301";
-  for (const std::string& text : {std::string(), std::string("\xff\xc3\0z", 4), std::string(100000, 'W'), accents}) {
+  for (const std::string& text :
+       {std::string(), std::string("\xff\xc3\0z", 4), std::string(100000, 'W'), accents}) {
     const Image image = renderer->rasterise(text, 56).image;
     EXPECT_LE(image.size.width, 4096);
     EXPECT_LE(image.size.height, 200);

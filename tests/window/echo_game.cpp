@@ -29,7 +29,7 @@ class Echo : public Instance {
   void create() override {
     // Each kind of sound goes through the mixer.
     audio().play("sound_click");
-    audio().setPosition(audio().loop(MUSIC), 3);
+    audio().setPosition(audio().loop("sound_musica_casa"), 3);
   }
 
  private:

@@ -1,6 +1,7 @@
 // zorvi-bake: turns the sources in assets/ into what the game loads, and into pictures to check them by.
 #include <CLI/CLI.hpp>
 
+#include "art/picture_file.h"
 #include "build.h"
 #include "preview/contact_sheet.h"
 #include "preview/listen.h"
@@ -22,6 +23,14 @@ void addBuild(CLI::App& app, BuildOptions& options) {
     if (const int baked = build(options.assets, options.out); baked > 0)
       fmt::print("Baked {} sources\n", baked);
   });
+}
+
+void addPicture(CLI::App& app, PictureFileOptions& options) {
+  CLI::App* command = app.add_subcommand("picture", "Write the first picture of a sheet by itself");
+  command->add_option("assets", options.assets, "The folder of sources")->required();
+  command->add_option("svg", options.svg, "The sheet")->required();
+  command->add_option("png", options.png, "The picture to write")->required();
+  command->callback([&options] { writePictureFile(options); });
 }
 
 void addSheet(CLI::App& app, ContactSheetOptions& options) {
@@ -60,10 +69,12 @@ int run(int argc, char** argv) {
   CLI::App app("Bakes and previews Zorvi's pictures, skeletons and sounds.", "zorvi-bake");
   app.require_subcommand(1);
   BuildOptions build;
+  PictureFileOptions picture;
   ContactSheetOptions sheet;
   StripOptions strip;
   ListenOptions sounds;
   addBuild(app, build);
+  addPicture(app, picture);
   addSheet(app, sheet);
   addStrip(app, strip);
   addListen(app, sounds);
