@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <utility>
 #include <vector>
+
+#include "platform/desktop/mipmaps.h"
 
 namespace zorvi {
 namespace {
 
 constexpr int kPixelBytes = 4;
-constexpr int kMipmapLevels = 3;
+constexpr int kBandRows = 64;
 constexpr std::size_t kMostVertices = 1 << 14;  // in one call
 
 constexpr Shader kPlain{"void main() { colour = texture(image, uv) * tint; }"};
@@ -33,40 +34,22 @@ bool changes(std::optional<T>& told, const T& value) {
 
 void enable(GLenum feature, bool on) { (on ? glEnable : glDisable)(feature); }
 
-// The next mipmap: each pixel is the mean of four. Software OpenGL takes many times as long to make it.
-Image halved(Size size, std::span<const std::uint8_t> pixels) {
-  constexpr std::uint64_t kEveryOtherByte = 0x00ff00ff00ff00ff;
-  constexpr std::uint32_t kTwoChannels = 0x00ff00ff, kRounding = 0x00020002;
-  const auto mean = [](std::uint64_t upper, std::uint64_t lower) {
-    const std::uint64_t sums = (upper & kEveryOtherByte) + (lower & kEveryOtherByte);
-    return std::uint32_t((sums + (sums >> 32) + kRounding) >> 2) & kTwoChannels;
-  };
-  Image half{{size.width / 2, size.height / 2}};
-  half.pixels.resize(std::size_t(half.size.width) * half.size.height * kPixelBytes);
-  const std::size_t stride = std::size_t(size.width) * kPixelBytes;
-  std::uint8_t* to = half.pixels.data();
-  for (int row = 0; row < half.size.height; ++row) {
-    const std::uint8_t* from = pixels.data() + stride * 2 * row;
-    for (int column = 0; column < half.size.width; ++column) {
-      std::uint64_t upper = 0, lower = 0;
-      std::memcpy(&upper, from, sizeof upper);
-      std::memcpy(&lower, from + stride, sizeof lower);
-      const std::uint32_t pixel = mean(upper, lower) | mean(upper >> 8, lower >> 8) << 8;
-      std::memcpy(to, &pixel, sizeof pixel);
-      from += sizeof upper;
-      to += sizeof pixel;
+// Fills `levels` mipmaps of the bound texture, a band of rows at a time so that they need little memory.
+void upload(int levels, Size size, std::span<const std::uint8_t> pixels) {
+  for (int top = 0; top < size.height; top += kBandRows) {
+    const auto send = [top](int level, Size band, std::span<const std::uint8_t> rows) {
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, top >> level, band.width, band.height, GL_RGBA,
+                      GL_UNSIGNED_BYTE, rows.data());
+    };
+    const Size band{size.width, std::min(kBandRows, size.height - top)};
+    const auto rows = pixels.subspan(std::size_t(top) * size.width * kPixelBytes);
+    send(0, band, rows);
+    Image half;
+    for (int level = 1; level < levels; ++level) {
+      half = level == 1 ? halved(band, rows) : halved(half.size, half.pixels);
+      send(level, half.size, half.pixels);
     }
   }
-  return half;
-}
-
-// Fills `levels` mipmaps of the bound texture, from `level` on.
-void upload(int level, int levels, Size size, std::span<const std::uint8_t> pixels) {
-  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  pixels.data());
-  if (level + 1 == levels) return;
-  const Image half = halved(size, pixels);
-  upload(level + 1, levels, half.size, half.pixels);
 }
 
 // The pixels of `box` that some fractions of it cover.
@@ -94,6 +77,10 @@ GlRenderer::GlRenderer(const Video& video, const char* title, Size size, std::ui
     : context_(video, title, size, windowFlags) {
   glDisable(GL_DITHER);
   glDepthFunc(GL_LEQUAL);
+  glGenSamplers(1, &mipmapSampler_);
+  glSamplerParameteri(mipmapSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glSamplerParameteri(mipmapSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(mipmapSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   setUpQuads();
   constexpr std::array<std::uint8_t, kPixelBytes> kWhitePixel{255, 255, 255, 255};
   white_ = GlRenderer::createTexture({1, 1}, kWhitePixel, false);
@@ -131,13 +118,13 @@ TextureId GlRenderer::createTexture(Size size, std::span<const std::uint8_t> pix
   textures_[texture] = {size, mipmaps};
   bindTexture(kImageUnit, texture);
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.width, size.height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (pixels.empty()) {
     GlRenderer::clear(texture, kBlack, 0);
   } else {
-    upload(0, levels, size, pixels);
+    upload(levels, size, pixels);
   }
   return texture;
 }
@@ -195,8 +182,13 @@ void GlRenderer::draw(const DrawState& state, std::span<const Vertex> quads) {
   useScissor(state.clip ? std::optional(partOf(box, *state.clip, onScreen)) : std::nullopt);
   useBlend(state.blend);
   useProgram(state, box);
+  const TextureData& texture = textures_.at(state.texture == 0 ? white_ : state.texture);
   while (!quads.empty()) {
-    const auto batch = quads.first(std::min(quads.size(), kMostVertices));
+    auto batch = quads.first(std::min(quads.size(), kMostVertices));
+    const QuadRun run = texture.mipmaps ? leadingRun(batch, texture.size, box.size) : QuadRun{batch.size()};
+    batch = batch.first(run.vertices);
+    const GLuint sampler = run.mipmaps ? mipmapSampler_ : 0;
+    if (changes(told_.sampler, sampler)) glBindSampler(kImageUnit, sampler);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size_bytes()), batch.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     quads = quads.subspan(batch.size());

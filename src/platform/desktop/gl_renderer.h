@@ -61,7 +61,7 @@ class GlRenderer : public Renderer {
   };
   // What OpenGL was last told, so that nothing is told twice.
   struct Told {
-    std::optional<GLuint> framebuffer, program;
+    std::optional<GLuint> framebuffer, program, sampler;
     std::array<std::optional<GLuint>, 2> textures;
     std::optional<GLint> unit;
     std::optional<PixelBox> viewport, scissor;
@@ -85,6 +85,7 @@ class GlRenderer : public Renderer {
   Surface screen_;
   bool depthIsStale_ = true;
   TextureId white_ = 0;
+  GLuint mipmapSampler_ = 0;  // without it a texture is read from its finest level
   std::unordered_map<TextureId, TextureData> textures_;
   std::map<std::string, GlProgram, std::less<>> programs_;
   Told told_;
