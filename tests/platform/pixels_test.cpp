@@ -6,7 +6,7 @@
 
 #include "platform/desktop/offscreen.h"
 #include "platform/game.h"
-#include "support/scratch_folder.h"
+#include "support/test_game.h"
 
 namespace zorvi {
 namespace {
@@ -60,7 +60,7 @@ class Pixels : public testing::Test {
   }
   static constexpr Colour kHalfBlue{20, 40, 188};  // over the ground
 
-  ScratchFolder saves;
+  TempFolder saves;
   const Assets assets{findAssetsFolder()};
   const std::unique_ptr<Renderer> renderer = makeOffscreenRenderer();
   Mixer mixer;

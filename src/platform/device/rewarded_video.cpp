@@ -3,14 +3,16 @@
 #include <utility>
 
 #include "platform/canvas/canvas.h"
+#include "platform/device/interlude.h"
 #include "platform/input/input.h"
 
 namespace zorvi {
 namespace {
 
 constexpr int kAnswerId = 9817;
+constexpr Vec2 kProgressSize{308, 16};
 
-Circle closeButton(Size overlay) { return {{overlay.width - 44.0, 44}, 28}; }
+Circle closeButton(Size overlay) { return {{overlay.width - 44.0, 44}, 34}; }
 
 }  // namespace
 
@@ -34,9 +36,13 @@ std::optional<VideoAnswer> RewardedVideo::takeAnswer() {
 }
 
 void RewardedVideo::draw(const Canvas& canvas, Size overlay) const {
-  canvas.rectangle(
-      Rect::sized(0, overlay.height - 20, overlay.width * (1 - double(framesLeft_) / kLength), 20), kCream);
-  canvas.circle(closeButton(overlay), kCream);
+  const int frame = kLength - framesLeft_;
+  drawInterlude(canvas, overlay, frame);
+  const Look bar{.x = overlay.width / 2.0 - 12, .y = overlay.height - 34.0};
+  canvas.draw("spr_interlude_bar", bar);
+  canvas.drawPart("spr_interlude_progress", {0, 0, kProgressSize.x * frame / kLength, kProgressSize.y}, bar);
+  const Vec2 close = closeButton(overlay).centre;
+  canvas.draw("spr_interlude_close", {.x = close.x, .y = close.y});
 }
 
 }  // namespace zorvi

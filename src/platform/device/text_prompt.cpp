@@ -10,9 +10,16 @@ namespace zorvi {
 namespace {
 
 constexpr int kMostCharacters = 60;
-constexpr double kButtonRadius = 36;
+constexpr int kFadeFrames = 8, kBlinkFrames = 32;
+constexpr Colour kShade = Colour::hex(0x1d1238);
 
-Vec2 button(Size overlay, int side) { return TextPrompt::field(overlay).centre() + Vec2{side * 70.0, 90}; }
+// Around the panel's origin.
+constexpr Rect kField = Rect::sized(-170, -42, 340, 60);
+constexpr Rect kCancelButton = Rect::sized(-159, 34, 148, 68), kOkButton = Rect::sized(11, 34, 148, 68);
+constexpr double kCaptionY = -75, kCaptionWidth = 360, kFieldMargin = 18;
+
+// Below the middle, since the pet peeps over it.
+Vec2 panel(Size overlay) { return {overlay.width / 2.0, overlay.height / 2.0 + 60}; }
 
 }  // namespace
 
@@ -51,7 +58,8 @@ void TextPrompt::cancel() {
 std::optional<PromptAnswer> TextPrompt::takeAnswer() { return std::exchange(answer_, std::nullopt); }
 
 Rect TextPrompt::field(Size overlay) {
-  return Rect::sized(overlay.width / 2.0 - 170, overlay.height / 2.0 - 40, 340, 56);
+  const Vec2 origin = panel(overlay);
+  return Rect::sized(origin.x + kField.left, origin.y + kField.top, kField.width(), kField.height());
 }
 
 void TextPrompt::update(const Input& input, Size overlay) {
@@ -59,20 +67,36 @@ void TextPrompt::update(const Input& input, Size overlay) {
   if (input.key(Key::back).pressed) cancel();
   for (const Touch& touch : input.touches()) {
     if (!touch.pressed) continue;
-    if (distance(touch.overlay, button(overlay, -1)) <= kButtonRadius) cancel();
-    if (distance(touch.overlay, button(overlay, 1)) <= kButtonRadius) accept();
+    if (kCancelButton.contains(touch.overlay - panel(overlay))) cancel();
+    if (kOkButton.contains(touch.overlay - panel(overlay))) accept();
   }
 }
 
 void TextPrompt::draw(const Canvas& canvas, Size overlay) const {
-  const Rect box = field(overlay);
-  canvas.rectangle(Rect::sized(0, 0, overlay.width, overlay.height), kInk, 0.7);
-  canvas.rectangle(box, kCream);
-  canvas.text(caption_, {.x = box.centre().x, .y = box.top - 30});
-  canvas.text(text_ + composing_,
-              {.x = box.centre().x, .y = box.centre().y, .colour = kInk, .maxWidth = box.width()});
-  canvas.circle({button(overlay, -1), kButtonRadius}, Colour::hex(0xd9376e));
-  canvas.circle({button(overlay, 1), kButtonRadius}, Colour::hex(0x35995c));
+  const double hidden = std::max(0.0, 1 - double(frames_) / kFadeFrames);
+  canvas.rectangle(Rect::sized(0, 0, overlay.width, overlay.height), kShade, 0.7 * (1 - hidden));
+  const Vec2 origin = panel(overlay) + Vec2{0, 40 * hidden * hidden};
+  const auto show = [&](SpriteRef picture, Vec2 at) {
+    canvas.draw(picture, {.x = origin.x + at.x, .y = origin.y + at.y});
+  };
+  show("spr_prompt_panel", {});
+  show("spr_prompt_cancel", kCancelButton.centre());
+  show("spr_prompt_ok", kOkButton.centre());
+  canvas.text(caption_,
+              {.x = origin.x, .y = origin.y + kCaptionY, .colour = kInk, .maxWidth = kCaptionWidth});
+
+  const bool highlighted = selected_ && !text_.empty() && composing_.empty();
+  if (highlighted) show("spr_prompt_selection", kField.centre());
+  const std::string line = selected_ && !composing_.empty() ? composing_ : text_ + composing_;
+  const bool caret = !highlighted && frames_ / kBlinkFrames % 2 == 0;
+  // A thin space is about as wide as the caret, so a line that must shrink to fit does not throb.
+  canvas.text(highlighted ? line : line + (caret ? "|" : "\u2009"),
+              {.x = origin.x + kField.left + kFieldMargin,
+               .y = origin.y + kField.centre().y + 1,
+               .scale = 1.2,
+               .colour = kInk,
+               .across = Align::start,
+               .maxWidth = kField.width() - 3 * kFieldMargin});
 }
 
 }  // namespace zorvi
