@@ -70,9 +70,9 @@ class Pixels : public testing::Test {
 
 TEST_F(Pixels, BlendModes) {
   paint([](Canvas& canvas) {
-    canvas.rectangle({0, 0, 20, 20}, {200, 100, 0}, 0.5);
-    canvas.additive().rectangle({20, 0, 40, 20}, {200, 100, 0}, 0.5);
-    canvas.blended(Blend::subtract).rectangle({40, 0, 60, 20}, {255, 128, 0});
+    canvas.rectangle({0, 0, 20, 20}, Colour{200, 100, 0}, 0.5);
+    canvas.additive().rectangle({20, 0, 40, 20}, Colour{200, 100, 0}, 0.5);
+    canvas.blended(Blend::subtract).rectangle({40, 0, 60, 20}, Colour{255, 128, 0});
     canvas.rectangle({60, 0, 80, 20}, kRed);
   });
   EXPECT_TRUE(shows(10, 10, {120, 90, 60}));
