@@ -22,7 +22,7 @@ constexpr double kCoinSpeed = 3.4;
 void drawSky(const Canvas& canvas, Vec2 size, int frame) {
   canvas.draw("spr_interlude_sky",
               {.xscale = size.x / kSkyPicture.width, .yscale = size.y / kSkyPicture.height});
-  for (int star = 0; star < kStars; ++star) {
+  for (int star = 1; star <= kStars; ++star) {
     // Steps of no common measure scatter them evenly.
     canvas.draw("spr_interlude_spark", {.x = wrap(star * 0.7549, 1) * size.x,
                                         .y = wrap(star * 0.5698, 1) * size.y * 0.45,
@@ -74,8 +74,9 @@ void drawInterlude(const Canvas& canvas, Size overlay, int frame) {
   drawLand(canvas, "spr_interlude_hills", size.y, frame);
   drawLand(canvas, "spr_interlude_meadow", size.y, frame * 2);
 
-  const double scale = size.y > size.x ? 1.25 : 0.92;
-  const Vec2 balloon{size.x * 0.4, size.y * 0.51};
+  const bool upright = size.y > size.x;
+  const double scale = upright ? 1.25 : 0.8;
+  const Vec2 balloon{size.x * 0.4, size.y * (upright ? 0.51 : 0.45)};
   canvas.draw(
       "spr_interlude_balloon",
       {.x = balloon.x, .y = balloon.y + bob(frame), .scale = scale, .angle = 3.5 * dcos(frame * 2.2)});
