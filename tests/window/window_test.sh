@@ -54,9 +54,8 @@ xdotool mousemove --window "$window" 100 250 click 1
 await heard "up 200 100"
 quit
 
-# The game itself, with no sound device, in a folder whose name is not ASCII: a click on the intro leaves a save.
+# The game itself, with no sound device, in a folder whose name is not ASCII: it opens and saves.
 saves="$scratch/guardería"
 SDL_AUDIODRIVER=none start "$zorvi" --saves "$saves"
-xdotool mousemove --window "$window" 189 336 click 1
 await compgen -G "$saves/*"
 quit
