@@ -195,7 +195,7 @@ void Canvas::rectangle(const Rect& area, Colour colour, double alpha) const {
 }
 
 void Canvas::rectangle(const Rect& area, const std::array<Colour, 4>& corners, double alpha) const {
-  if (alpha <= 0) return;
+  if (alpha <= 0 && state_.blend != Blend::replace) return;
   const auto at = cornersOf(area);
   Quad quad;
   for (int i = 0; i < 4; ++i) quad[i] = {at[i].x, at[i].y, depth_, 0, 0, corners[i], alpha};
