@@ -12,21 +12,52 @@ constexpr int kMargin = 4;
 
 constexpr double kPoseFrame = 30;
 // What the pet takes up at scale 1, in any costume.
-constexpr Rect kPetExtent{-270, -500, 270, 10};
+constexpr Rect kPetExtent{-250, -510, 250, 10};
+
+// What the dress form takes up at scale 1, and where on it clothes and necklaces lie.
+constexpr Rect kFormExtent{-47, -38, 47, 38};
+constexpr Rect kClothesOnForm{-46, -12, 46, 36}, kNecklaceOnForm{-42, -14, 42, 26};
+
+// The look at which a thing of this extent fills a frame.
+Look fitting(const Rect& extent, const Rect& frame) {
+  const double scale = std::min(frame.width() / extent.width(), frame.height() / extent.height());
+  const Vec2 origin = frame.centre() - extent.centre() * scale;
+  return {.x = origin.x, .y = origin.y, .scale = scale};
+}
+
+void drawOnPet(Game& game, const Canvas& canvas, const Outfit& outfit, const Rect& frame) {
+  Skeleton pet = stillPet(game.assets(), kPoseFrame);
+  PetDrawer drawer;
+  drawer.outfit = outfit;
+  drawer.dress(game, pet);
+  canvas.draw(pet, fitting(kPetExtent, frame));
+}
+
+void drawOnForm(Game& game, const Canvas& canvas, const Outfit& outfit, const Rect& frame,
+                const Rect& place) {
+  const Look form = fitting(kFormExtent, frame);
+  const Vec2 corner = form.mapping()({place.left, place.top});
+  canvas.draw("spr_busto", form);
+  drawItem(canvas, game.assets(), outfit,
+           Rect::sized(corner.x, corner.y, place.width() * form.scale, place.height() * form.scale));
+}
 
 }  // namespace
 
 void drawClothing(Game& game, const Canvas& canvas, const ClothingItem& item, const Rect& frame) {
-  if (item.tipo != Tipo::cuerpo && item.tipo != Tipo::ropaT) {
-    return drawItem(canvas, game.assets(), outfitOf(item), frame);
+  const Outfit outfit = outfitOf(item);
+  switch (item.tipo) {
+    case Tipo::cuerpo:
+    case Tipo::ropaT:
+      return drawOnPet(game, canvas, outfit, frame);
+    case Tipo::ropaH:
+    case Tipo::ropaM:
+      return drawOnForm(game, canvas, outfit, frame, kClothesOnForm);
+    case Tipo::collares:
+      return drawOnForm(game, canvas, outfit, frame, kNecklaceOnForm);
+    default:
+      return drawItem(canvas, game.assets(), outfit, frame);
   }
-  Skeleton pet = stillPet(game.assets(), kPoseFrame);
-  PetDrawer drawer;
-  drawer.outfit = outfitOf(item);
-  drawer.dress(game, pet);
-  const double scale = std::min(frame.width() / kPetExtent.width(), frame.height() / kPetExtent.height());
-  const Vec2 feet = frame.centre() - kPetExtent.centre() * scale;
-  canvas.draw(pet, {.x = feet.x, .y = feet.y, .scale = scale});
 }
 
 Thumbnails::Thumbnails(Game& game, Size grid, Size picture, double density) {

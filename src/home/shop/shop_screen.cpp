@@ -16,8 +16,8 @@ constexpr double kFrameBorder = 10;
 // Enough cells for the longest list.
 constexpr Size kThumbnailGrid{4, 4}, kThumbnail{94, 94};
 constexpr double kThumbnailDensity = 2;
-// A picture leaves this much of its thumbnail free for the price, and this much above.
-constexpr double kRoomForPrice = 21, kRoomAbove = -2;
+// What a picture leaves free at the foot of its thumbnail.
+constexpr double kRoomForPrice = 19;
 
 // From a button's centre.
 constexpr double kPriceY = 40, kOwnedMarkY = 20, kLockY = -40, kLevelY = -45;
@@ -87,8 +87,7 @@ void obj_controlVentas::endFrame() {
   for (int cell = int(buttons_.size()) - 1; cell >= 0; --cell) {
     obj_compras& button = *buttons_[cell];
     thumbnails_->prepare(cell, button, [&](const Canvas& canvas, Rect frame) {
-      if (button.miPrecio)
-        frame = {frame.left, frame.top + kRoomAbove, frame.right, frame.bottom - kRoomForPrice};
+      if (button.miPrecio) frame.bottom -= kRoomForPrice;
       drawGoodsPicture(game(), canvas, button.miImagen, frame);
     });
   }
@@ -101,6 +100,7 @@ void obj_controlVentas::drawOverlay(Canvas& canvas) {
 
   const obj_fondocompras& backdrop = *first<obj_fondocompras>();
   canvas.draw(backdrop);
+  if (arreglo_atras.back() == kTopLevel) canvas.draw("spr_escaparate", backdrop.look());
   if (first<obj_maniquie>()) canvas.draw("spr_probador", backdrop.look());
   if (conteo_ventas == kAppearDelay) drawList(canvas.clipped(backdrop.window()));
   canvas.draw("spr_marcocompras", {.x = backdrop.x - kFrameBorder, .y = backdrop.y - kFrameBorder});
