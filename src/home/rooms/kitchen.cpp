@@ -164,7 +164,7 @@ void addKitchen(Content& content) {
       {"obj_luna", 342, 200, 1010},
       {"obj_fondoCocina", 0, 0, 1000},
       {"obj_fogon", 104, 640, 900},
-      {"object16", 424, 104, 800},
+      {"object16", 412, 104, 800},
       {"obj_mesa", 0, 0, 500},
       {"obj_frutero", 524, 724, 490},
       {"obj_monito", 310, 684, kPetDepth, kPetScale, kPetScale},

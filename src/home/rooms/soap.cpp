@@ -65,7 +65,7 @@ void obj_jabon::makeBubble() {
   audio().playOnce("soundB_burbuja");
   Handle<>& slot = arr_Burbujas.at(std::size_t(conteoBurbujas) % arr_Burbujas.size());
   slot.destroy();
-  slot = spawn<obj_burbuja>(x, y, depth);
+  slot = spawn<obj_burbuja>(x, y, depth + 1);
   conteoBurbujas2 = 0;
   ++conteoBurbujas;
 }
