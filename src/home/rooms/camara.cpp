@@ -5,6 +5,7 @@
 #include "core/level_up.h"
 #include "core/message_box.h"
 #include "core/music.h"
+#include "core/navigation.h"
 #include "core/settings.h"
 #include "home/pet/pet.h"
 #include "home/rooms/hud.h"
@@ -38,7 +39,7 @@ Room homeRoom(std::string name, std::vector<Placement> placements) {
 }
 
 void camara::create() {
-  world().setOverlay(kPortrait);
+  scrRotarVentana(game(), Orientation::vertical);
   setUpTutorial(game());
   if (world().room() != kGamesRoom) keepHomeMusicPlaying(game());
   showBars(game());

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/navigation.h"
 #include "core/slide_in.h"
 #include "home/rooms/camara.h"
 
@@ -90,7 +89,6 @@ class obj_control_juegos : public HomeControl {
   obj_control_juegos() : HomeControl(TouchStep::tiles) {}
 
   void create() override {
-    scrRotarVentana(game(), Orientation::vertical);
     surf = game().makeTarget(kHomeArea.width(), kHomeArea.height() + 1, kDarknessDensity);
   }
 
