@@ -6,6 +6,7 @@ namespace {
 constexpr double kHandDepth = -10002;
 constexpr Vec2 kRightArrow{430, 350};
 constexpr double kTapFrom = 60, kTapUntil = 70;  // the animation frames in which the finger is down
+constexpr double kHoldingFrame = 73;             // of the drag, before the glove sets off by itself
 
 // The ripple of the hand's tap.
 class objI_efectoMano : public Instance {
@@ -50,7 +51,10 @@ void objI_mano::pointAtRightArrow() {
 bool objI_mano::letsThrough() {
   const Touch& touch = input().touch();
   // A fresh press must find the hand where it is, or any button could be pressed after a tap on the hand.
-  if (showsDrag() && clickoDedo && touch.held && !touch.pressed) moveTo(touch.room);
+  if (showsDrag() && clickoDedo && touch.held && !touch.pressed) {
+    moveTo(touch.room);
+    setFrame(kHoldingFrame);
+  }
   clickoDedo = touch.released || meets(space == Space::overlay ? touch.overlay : touch.room);
   if (showsDrag() && touch.released) moveTo(home_);
   return clickoDedo;
