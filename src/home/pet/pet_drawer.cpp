@@ -22,6 +22,8 @@ constexpr std::array<Face, 6> kFaces{{
     {arreglo_cejas_triste, "boca2"},
 }};
 
+constexpr Vec2 kMouthUnderMoustache{0, 15};
+
 // Slots whose attachments bear the same names. A costume's hood covers the ears; any headwear, the feeler.
 constexpr std::array kEarSlots{"ear_left", "ear_right", "ear_inside_left", "ear_inside_right"};
 constexpr std::array kFeelerSlots{"feeler", "feeler_star"};
@@ -93,6 +95,7 @@ void PetDrawer::dressFace(Skeleton& skeleton) {
   skeleton.setAttachment("bone5", arreglo_parpados(outfit.varCuerpo));
   setPair(skeleton, "ceja1", "ceja2", face.brows(outfit.varCuerpo));
   skeleton.setAttachment("bone4", face.mouth);
+  skeleton.setSlotLook("bone4", {.offset = outfit.varBarba.worn() ? kMouthUnderMoustache : Vec2{}});
 
   // A blush lasts as long as the pet stays glad.
   if (miEstado != Mood::feliz) blushing_ = miEstado == Mood::muyfeliz;
