@@ -101,7 +101,7 @@ TEST(PetWardrobe, ClothesTakeTheirHueAtTheirOwnShade) {
 class Easel : public Instance {
  public:
   void drawOverlay(Canvas& canvas) override {
-    canvas.rectangle({0, 0, 480, 854}, {100, 100, 100});
+    canvas.rectangle({0, 0, 480, 854}, Colour{100, 100, 100});
     canvas.draw(picture, {.x = 50, .y = 160});
   }
   Sprite picture;
@@ -132,8 +132,8 @@ struct EaselGame : SavedGame {
 TEST(PetWardrobe, RecolouringTurnsHuesOrBlackensAndKeepsAlpha) {
   EaselGame game;
   const RenderTarget swatch = game.game().makeTarget(40, 20);
-  game.game().canvasFor(swatch).rectangle({0, 0, 20, 20}, {200, 80, 40});
-  game.game().canvasFor(swatch).rectangle({20, 0, 40, 20}, {200, 80, 40}, 0.5);
+  game.game().canvasFor(swatch).rectangle({0, 0, 20, 20}, Colour{200, 80, 40});
+  game.game().canvasFor(swatch).rectangle({20, 0, 40, 20}, Colour{200, 80, 40}, 0.5);
   const std::pair<double, Colour> cases[] = {
       {1.0 / 3, {40, 200, 80}}, {-1.0 / 3, {80, 40, 200}}, {-0.5, {40, 160, 200}}, {kBlackColour, kBlack}};
   for (const auto& [value, colour] : cases) {
