@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/game.h"
+
+namespace zorvi {
+
+inline constexpr const char* kExclamationPicture = "spr_run_exclamation";
+
+// The blinking mark that rides along with a menu button.
+class Exclamation : public Instance {
+ public:
+  Exclamation(Instance& button, double offset) : button_(button), offset_(offset) {}
+
+  static void putOn(Instance& button, const std::string& kind, double offset) {
+    button.spawnAs<Exclamation>(kind, button.x, button.y - 10, button.depth - 1, button, offset);
+  }
+  void create() override {
+    setScale(0.6);
+    animationSpeed = 4;
+  }
+  void update() override { x = button_->x + offset_; }
+
+ private:
+  Handle<> button_;
+  double offset_;
+};
+
+}  // namespace zorvi

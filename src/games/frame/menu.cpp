@@ -1,0 +1,72 @@
+#include "games/frame/menu.h"
+
+#include "core/coins.h"
+#include "core/navigation.h"
+#include "core/text.h"
+#include "games/frame/gear_shop.h"
+#include "games/frame/mission_board.h"
+#include "games/frame/pieces.h"
+
+namespace zorvi {
+namespace {
+
+constexpr SlideFrom kFromLeft{.x = -100}, kFromRight{.x = 954};
+constexpr double kControllerDepth = -10000, kHintDepth = -5;
+
+}  // namespace
+
+void RunMenu::create() {
+  scrRotarVentana(game(), Orientation::horizontal);
+  random().reseed();
+  record_.emplace(game(), *form.record);
+
+  makeTab(form.upperTab, {0, 200});
+  makeTab(form.lowerTab, {-20, 290});
+  makeTab(form.upperTab, {854, 200});
+  if (form.board) makeTab(form.lowerTab, {874, 290});
+  spawn(form.play, 80, 200, -3);
+  spawn(form.house, 44, 290, -3);
+  spawn(form.shop.button, form.shop.buttonX, 195, -3);
+  if (form.board) spawn(form.board->button, 810, 290, -3);
+}
+
+void RunMenu::makeTab(const std::string& kind, Vec2 at) {
+  const bool right = at.x > 0;
+  spawnAs<SlidingPiece>(kind, at.x, at.y, -2, right ? kFromRight : kFromLeft).xscale = right ? -1 : 1;
+}
+
+void RunMenu::openPanel(const std::string& backdrop, const std::string& close, const SlideFrom& from) {
+  onPanel(spawnAs<SlidingPiece>(backdrop, 427, 240, -10, from));
+  onPanel(spawnAs<TapButton>(close, 740, 60, -11, kBoxTap, from,
+                             [](TapButton& button) { menuOf(button).closePanel(); }));
+}
+
+void RunMenu::closePanel() {
+  for (const Handle<>& piece : panel_) piece.destroy();
+  panel_.clear();
+}
+
+void RunMenu::drawOverlay(Canvas& canvas) { drawCoins(game(), canvas); }
+
+void addRunMenu(Content& content, const MenuForm& form) {
+  HintText::Kinds panels{form.shop.backdrop};
+  if (form.board) panels.push_back(form.board->backdrop);
+
+  addOverlayKind(content, form.controller, "", behaviour<RunMenu>(std::cref(form)));
+  addOverlayKind(content, form.hint, "", behaviour<HintText>(form.hintRow, panels));
+  addOverlayKind(content, form.upperTab, "spr_run_upperTab");
+  addOverlayKind(content, form.lowerTab, "spr_run_lowerTab");
+  addOverlayKind(content, form.play, "spr_run_play", playButton(form.playRoom, kFromLeft, form.playClick));
+  addOverlayKind(content, form.house, "spr_run_house", houseButton(kFromLeft));
+  addGearShop(content, form.shop);
+  if (form.board) addMissionBoard(content, *form.board);
+
+  Room room{.name = form.room,
+            .placements = {{"audio_juegos"},
+                           {form.controller, 0, 0, kControllerDepth},
+                           {form.hint, form.hintAt.x, form.hintAt.y, kHintDepth}}};
+  room.placements.insert(room.placements.end(), form.scenery.begin(), form.scenery.end());
+  content.addRoom(std::move(room));
+}
+
+}  // namespace zorvi

@@ -1,0 +1,35 @@
+#include "games/frame/pieces.h"
+
+#include "core/navigation.h"
+
+namespace zorvi {
+
+void addOverlayKind(Content& content, const std::string& name, const std::string& picture, Behaviour with) {
+  if (name.empty() || std::ranges::find(content.kinds, name, &Kind::name) != content.kinds.end()) return;
+  content.kinds.push_back({name, "", picture, std::move(with), Space::overlay});
+}
+
+void addOverlayKinds(Content& content, std::initializer_list<std::pair<std::string, std::string>> rows) {
+  for (const auto& [name, picture] : rows) addOverlayKind(content, name, picture);
+}
+
+Behaviour playButton(const std::string& room, const SlideFrom& from, Click click) {
+  return behaviour<TapButton>(TapForm{.click = click}, from,
+                              [room](TapButton& button) { button.world().goTo(room); });
+}
+
+Behaviour houseButton(const SlideFrom& from) {
+  return behaviour<TapButton>(kCircleTap, from, [](TapButton& button) { goUpOneLevel(button.game()); });
+}
+
+void ScorePlate::draw(const Canvas& canvas, int best, int score) const {
+  canvas.draw("spr_run_plate", {.x = at.x, .y = at.y});
+  canvas.text(
+      std::to_string(best),
+      {.x = at.x + 10, .y = at.y - 6, .font = Font::font1, .scale = 0.3, .colour = kCream, .maxWidth = 44});
+  canvas.text(
+      std::to_string(score),
+      {.x = at.x, .y = at.y + 32, .font = Font::font1, .scale = 0.8, .colour = colour, .maxWidth = 84});
+}
+
+}  // namespace zorvi

@@ -1,0 +1,40 @@
+// Small pieces that every run game's screens are made of.
+#pragma once
+
+#include <string>
+
+#include "core/tap_button.h"
+
+namespace zorvi {
+
+inline constexpr SlideFrom kDropIn{.y = -100};
+
+// Registers an overlay kind, unless its name is empty or taken: a kind may serve on two screens.
+void addOverlayKind(Content& content, const std::string& name, const std::string& picture,
+                    Behaviour with = {});
+// The same for kinds whose creator gives them their behaviour: rows of name and picture.
+void addOverlayKinds(Content& content, std::initializer_list<std::pair<std::string, std::string>> rows);
+
+// A button that goes to a room, and one that goes one level up. Their pictures are "spr_run_play" and
+// "spr_run_house".
+Behaviour playButton(const std::string& room, const SlideFrom& from, Click click = Click::onPress);
+Behaviour houseButton(const SlideFrom& from);
+
+// Swings about 29 px to either side, once in six seconds.
+class SwayingScenery : public Instance {
+ public:
+  void update() override { x += 0.5 * dsin(++conteo_); }
+
+ private:
+  double conteo_ = 90;
+};
+
+// The score during a run, under the best one on a little sign.
+struct ScorePlate {
+  Vec2 at{427, 30};
+  Colour colour = kBlack;
+
+  void draw(const Canvas& canvas, int best, int score) const;
+};
+
+}  // namespace zorvi
