@@ -31,3 +31,9 @@ endif()
 
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
+
+if(ZORVI_SANITIZE)
+  add_library(leak_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/leak_defaults.cpp)
+  link_libraries(leak_defaults)
+  add_link_options(-rdynamic)
+endif()
