@@ -1,0 +1,79 @@
+#include "games/frame/broom.h"
+
+namespace zorvi {
+namespace {
+
+struct BroomPictures {
+  const char *card, *ridden, *trail;
+};
+
+constexpr BroomPictures kPlainBroom{"", "spr_j3_escoba", "spr_j3_estela"};
+constexpr std::array<BroomPictures, kGearCount> kBrooms{{
+    {"spr_j3_V_escobaamarilla", "spr_j3_escobaamarilla", "spr_j3_estela0"},
+    {"spr_j3_V_escobaazul", "spr_j3_escobaazul", "spr_j3_estela1"},
+    {"spr_j3_V_escobacafe", "spr_j3_escobacafe", "spr_j3_estela2"},
+    {"spr_j3_V_escobanegra", "spr_j3_escobanegra", "spr_j3_estela3"},
+    {"spr_j3_V_escobaroja", "spr_j3_escobaroja", "spr_j3_estela4"},
+    {"spr_j3_V_escobarosada", "spr_j3_escobarosada", "spr_j3_estela5"},
+    {"spr_j3_V_escobaverde", "spr_j3_escobaverde2", "spr_j3_estela6"},
+    {"spr_j3_V_escobaverde2", "spr_j3_escobaverde", "spr_j3_estela6"},
+}};
+constexpr double kTrailReach = 70, kTrailScatter = 7;
+constexpr int kSparkFrames = 20;
+
+// A spark of the trail: it scatters backward and shrinks to nothing. The broom draws it.
+class TrailSpark : public Instance {
+ public:
+  void create() override {
+    drawsItself = false;
+    speed_ = {-random().real(2, 4), random().real(-3, 3)};
+    firstScale_ = random().real(0.3, 1);
+    setScale(firstScale_);
+  }
+  void update() override {
+    moveBy(speed_);
+    if (--framesLeft_ == 0) return destroy();
+    setScale(firstScale_ * framesLeft_ / kSparkFrames);
+  }
+
+ private:
+  Vec2 speed_;
+  double firstScale_ = 1;
+  int framesLeft_ = kSparkFrames;
+};
+
+}  // namespace
+
+std::vector<GearPicture> broomCards() {
+  std::vector<GearPicture> cards;
+  for (const BroomPictures& broom : kBrooms) cards.push_back({broom.card});
+  return cards;
+}
+
+std::vector<std::string> broomKeys() {
+  std::vector<std::string> keys;
+  for (const BroomPictures& broom : kBrooms) keys.emplace_back(broom.card);
+  return keys;
+}
+
+void Broom::create() {
+  const BroomPictures& pictures = gear_ ? kBrooms.at(*gear_) : kPlainBroom;
+  setSprite(pictures.ridden);
+  sprite_particula_ = pictures.trail;
+}
+
+void Broom::update() {
+  moveTo(rider_->position() + offset_);
+  angle = rider_->angle;
+  const Vec2 at = position() + towards(angle, kTrailReach);
+  const double scatter = random().real(-kTrailScatter, kTrailScatter);
+  spawnAs<TrailSpark>(trailKind_, at.x, at.y + scatter, depth + 1).setSprite(sprite_particula_);
+}
+
+void Broom::draw(Canvas& canvas) {
+  const Canvas glowing = canvas.additive();
+  for (const TrailSpark& spark : all<TrailSpark>()) glowing.draw(spark);
+  canvas.draw(*this);
+}
+
+}  // namespace zorvi
