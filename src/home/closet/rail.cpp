@@ -13,7 +13,7 @@ constexpr double kRailEntry = 1000, kArrowEntry = 100, kFirstItemEntry = 280;
 constexpr double kItemSpacing = 80, kItemLift = 50;
 constexpr int kCentredAtFirst = 2;
 constexpr double kLargestScale = 1.3, kSmallestScale = 0.75;
-constexpr Size kThumbnail{88, 78};
+constexpr Size kThumbnail{74, 78};
 constexpr double kThumbnailDensity = 1.5;
 // An item further than this from the middle is out of sight, so a rail shows fewer than it has cells.
 constexpr double kSightReach = 290;

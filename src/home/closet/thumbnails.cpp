@@ -14,9 +14,9 @@ constexpr double kPoseFrame = 30;
 // What the pet takes up at scale 1, in any costume.
 constexpr Rect kPetExtent{-250, -510, 250, 10};
 
-// What the dress form takes up at scale 1, and where on it clothes and necklaces lie.
-constexpr Rect kFormExtent{-47, -38, 47, 38};
-constexpr Rect kClothesOnForm{-46, -12, 46, 36}, kNecklaceOnForm{-42, -14, 42, 26};
+// What the plush dummy takes up at scale 1, and where on it clothes and necklaces lie.
+constexpr Rect kDummyExtent{-47, -38, 47, 38};
+constexpr Rect kClothesOnDummy{-46, -9, 46, 37}, kNecklaceOnDummy{-43, -8, 43, 32};
 
 // The look at which a thing of this extent fills a frame.
 Look fitting(const Rect& extent, const Rect& frame) {
@@ -33,13 +33,13 @@ void drawOnPet(Game& game, const Canvas& canvas, const Outfit& outfit, const Rec
   canvas.draw(pet, fitting(kPetExtent, frame));
 }
 
-void drawOnForm(Game& game, const Canvas& canvas, const Outfit& outfit, const Rect& frame,
-                const Rect& place) {
-  const Look form = fitting(kFormExtent, frame);
-  const Vec2 corner = form.mapping()({place.left, place.top});
-  canvas.draw("spr_busto", form);
+void drawOnDummy(Game& game, const Canvas& canvas, const Outfit& outfit, const Rect& frame,
+                 const Rect& place) {
+  const Look dummy = fitting(kDummyExtent, frame);
+  const Vec2 corner = dummy.mapping()({place.left, place.top});
+  canvas.draw("spr_busto", dummy);
   drawItem(canvas, game.assets(), outfit,
-           Rect::sized(corner.x, corner.y, place.width() * form.scale, place.height() * form.scale));
+           Rect::sized(corner.x, corner.y, place.width() * dummy.scale, place.height() * dummy.scale));
 }
 
 }  // namespace
@@ -52,9 +52,9 @@ void drawClothing(Game& game, const Canvas& canvas, const ClothingItem& item, co
       return drawOnPet(game, canvas, outfit, frame);
     case Tipo::ropaH:
     case Tipo::ropaM:
-      return drawOnForm(game, canvas, outfit, frame, kClothesOnForm);
+      return drawOnDummy(game, canvas, outfit, frame, kClothesOnDummy);
     case Tipo::collares:
-      return drawOnForm(game, canvas, outfit, frame, kNecklaceOnForm);
+      return drawOnDummy(game, canvas, outfit, frame, kNecklaceOnDummy);
     default:
       return drawItem(canvas, game.assets(), outfit, frame);
   }

@@ -9,7 +9,7 @@
 
 namespace zorvi {
 
-// Draws an item in the middle of `frame`, as large as fits: alone, on a dress form or on the pet.
+// Draws an item in the middle of `frame`, as large as fits: alone, on a dummy or on the pet.
 void drawClothing(Game& game, const Canvas& canvas, const ClothingItem& item, const Rect& frame);
 
 // A grid of thumbnails on one render target, so that all of them draw in one batch. An instance that comes
