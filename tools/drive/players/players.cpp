@@ -7,7 +7,7 @@ std::unique_ptr<Player> makePlayer([[maybe_unused]] std::string_view room) {
 
   // if (room == "roomj3_juego") return makeStationPlayer();
 
-  // if (room == "roomj8_juego") return makeThiefPlayer();
+  if (room == "roomj8_juego") return makeThiefPlayer();
 
   // if (room == "roomj9_juego") return makeFlightPlayer();
 

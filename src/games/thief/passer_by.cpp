@@ -1,0 +1,32 @@
+#include "games/thief/passer_by.h"
+
+namespace zorvi {
+namespace {
+
+constexpr double kStrideFrames = 120, kStridePace = 3;
+
+}  // namespace
+
+void drawOnStreet(Canvas& canvas, const Instance& figure) {
+  canvas.draw("spr_j8_sombra", {.x = figure.x, .y = kStreetLine});
+  canvas.draw(figure);
+}
+
+void PasserBy::pose(std::string_view animation, double frame, int track) {
+  if (!skeleton().playing(animation, track)) skeleton().play(animation, track);
+  skeleton().setFrame(frame, track);
+}
+
+double PasserBy::stride() { return stride_ = wrap(stride_ + kStridePace, kStrideFrames); }
+
+void PasserBy::dropSigns() {
+  loading.destroy();
+  atento.destroy();
+}
+
+void VictimTimer::draw(Canvas& canvas) {
+  canvas.draw("spr_j8_esfera", {.x = x + dial_.x, .y = y + dial_.y});
+  canvas.additive().draw(*this);
+}
+
+}  // namespace zorvi

@@ -1,0 +1,29 @@
+// The animated pieces of the thief game's menu and coin screen.
+#pragma once
+
+#include "platform/game.h"
+
+namespace zorvi {
+
+// The owl of the menu: it rolls in on its cart, then idles.
+class obj8_buho : public Instance {
+ public:
+  void create() override;
+  void update() override;
+
+ private:
+  double pelicula_ = 0;
+};
+
+// The caught banner: it plays once, and holds its last frame.
+class obj8_busted : public Instance {
+ public:
+  void create() override;
+  void update() override;
+  void drawOverlay(Canvas& canvas) override;
+
+ private:
+  int peliculabusted = 0;
+};
+
+}  // namespace zorvi

@@ -1,0 +1,41 @@
+#include "games/thief/sparkle.h"
+
+namespace zorvi {
+namespace {
+
+constexpr int kLife = 20;
+constexpr double kHueStep = 3, kGlowAlpha = 0.4;
+
+}  // namespace
+
+void obj8_burbujasroja::create() {
+  drawsItself = false;
+  velocity_ = {-random().real(2, 4), random().real(-3, 3)};
+  firstScale_ = random().real(0.3, 1);
+  conteo = random().real(0, 255);
+  vl_angle = random().real(-5, 5);
+  setScale(firstScale_);
+}
+
+void obj8_burbujasroja::update() {
+  if (++age_ >= kLife) return destroy();
+  moveBy(velocity_);
+  setScale(firstScale_ * (kLife - age_) / kLife);
+  angle += vl_angle;
+  conteo += kHueStep;
+  tint = Colour::hsv(conteo, 100, 255);
+}
+
+void obj8_burbujasroja::drawTrail(Canvas& canvas, const World& world) {
+  const Canvas glowing = canvas.additive();
+  for (const auto& sparkle : world.all<obj8_burbujasroja>()) {
+    glowing.draw("spr_j8_luz", {.x = sparkle.x,
+                                .y = sparkle.y,
+                                .scale = sparkle.xscale,
+                                .tint = sparkle.image_bl,
+                                .alpha = kGlowAlpha});
+  }
+  for (const auto& sparkle : world.all<obj8_burbujasroja>()) canvas.draw(sparkle);
+}
+
+}  // namespace zorvi

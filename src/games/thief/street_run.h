@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "games/thief/street.h"
+#include "games/thief/thief_forms.h"
+
+namespace zorvi {
+
+class obj8_monitoladron;
+
+// The run's controller: it keeps the street going, sends in the passers-by, shows the score and ends the run.
+class obj8_creadorobjetos : public Instance {
+ public:
+  void create() override;
+  void update() override;
+  void drawOverlay(Canvas& canvas) override;
+
+ private:
+  void end(const obj8_monitoladron& thief);
+  void sendPassersBy(double cameraX);
+
+  std::optional<Record> dsMisionquendal;
+  std::optional<Street> street_;
+  RunEnding ending_{thiefEnding()};
+  int mejor_record2 = 0;  // the best score before this run
+  int conteo_civiles = 45;
+};
+
+}  // namespace zorvi
