@@ -9,7 +9,7 @@ namespace {
 constexpr int kBonusFactor = 3;
 constexpr int kVideoAnswerId = 9817;
 constexpr std::string_view kVideoWatched = "rewardedvideo_watched";
-constexpr Vec2 kLabelOffset{-20, -16};
+constexpr Vec2 kLabelOffset{-20, 0};
 constexpr double kLabelScale = 0.5;
 
 // Rounds down, but not past a whole number that a product of decimals has just missed.

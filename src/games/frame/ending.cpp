@@ -41,10 +41,10 @@ void addRunEnding(Content& content, const EndingForm& form) {
                             {form.panel, "spr_run_coinPanel"},
                             {form.pile, "spr_run_pile"},
                             {form.shine, "spr_run_shine"}});
-  addOverlayKind(content, form.reward, "spr_run_reward", behaviour<RewardButton>(form.rewardForm));
-  addOverlayKind(content, form.retry, "spr_run_retry",
-                 behaviour<TapButton>(TapForm{.click = form.retryClick}, kDropIn,
-                                      [](TapButton& button) { button.world().restartRoom(); }));
+  content.addOverlayKind(form.reward, "spr_run_reward", behaviour<RewardButton>(form.rewardForm));
+  content.addOverlayKind(form.retry, "spr_run_retry",
+                         behaviour<TapButton>(TapForm{.click = form.retryClick}, kDropIn,
+                                              [](TapButton& button) { button.world().restartRoom(); }));
 }
 
 }  // namespace zorvi

@@ -166,9 +166,9 @@ class ShopButton : public SlidingPiece {
 }  // namespace
 
 void addGearShop(Content& content, const ShopForm& form) {
-  addOverlayKind(content, form.button, "spr_run_shop", behaviour<ShopButton>(std::cref(form)));
-  addOverlayKind(content, form.arrow, "spr_run_arrow", behaviour<ScrollArrow>());
-  addOverlayKind(content, form.strip, "", behaviour<Strip>());
+  content.addOverlayKind(form.button, "spr_run_shop", behaviour<ShopButton>(std::cref(form)));
+  content.addOverlayKind(form.arrow, "spr_run_arrow", behaviour<ScrollArrow>());
+  content.addOverlayKind(form.strip, "", behaviour<Strip>());
   addOverlayKinds(content, {{form.bubble, "spr_run_bubble"},
                             {form.exclamation, kExclamationPicture},
                             {form.backdrop, "spr_run_stall"},

@@ -52,12 +52,12 @@ void addRunMenu(Content& content, const MenuForm& form) {
   HintText::Kinds panels{form.shop.backdrop};
   if (form.board) panels.push_back(form.board->backdrop);
 
-  addOverlayKind(content, form.controller, "", behaviour<RunMenu>(std::cref(form)));
-  addOverlayKind(content, form.hint, "", behaviour<HintText>(form.hintRow, panels));
-  addOverlayKind(content, form.upperTab, "spr_run_upperTab");
-  addOverlayKind(content, form.lowerTab, "spr_run_lowerTab");
-  addOverlayKind(content, form.play, "spr_run_play", playButton(form.playRoom, kFromLeft, form.playClick));
-  addOverlayKind(content, form.house, "spr_run_house", houseButton(kFromLeft));
+  content.addOverlayKind(form.controller, "", behaviour<RunMenu>(std::cref(form)));
+  content.addOverlayKind(form.hint, "", behaviour<HintText>(form.hintRow, panels));
+  content.addOverlayKind(form.upperTab, "spr_run_upperTab");
+  content.addOverlayKind(form.lowerTab, "spr_run_lowerTab");
+  content.addOverlayKind(form.play, "spr_run_play", playButton(form.playRoom, kFromLeft, form.playClick));
+  content.addOverlayKind(form.house, "spr_run_house", houseButton(kFromLeft));
   addGearShop(content, form.shop);
   if (form.board) addMissionBoard(content, *form.board);
 

@@ -204,7 +204,7 @@ class TaskButton : public SlidingPiece {
 }  // namespace
 
 void addMissionBoard(Content& content, const BoardForm& form) {
-  addOverlayKind(content, form.button, "spr_run_task", behaviour<TaskButton>(std::cref(form)));
+  content.addOverlayKind(form.button, "spr_run_task", behaviour<TaskButton>(std::cref(form)));
   addOverlayKinds(content, {{form.exclamation, kExclamationPicture},
                             {form.backdrop, "spr_run_board"},
                             {form.close, "spr_run_close"},

@@ -4,13 +4,8 @@
 
 namespace zorvi {
 
-void addOverlayKind(Content& content, const std::string& name, const std::string& picture, Behaviour with) {
-  if (name.empty() || std::ranges::find(content.kinds, name, &Kind::name) != content.kinds.end()) return;
-  content.kinds.push_back({name, "", picture, std::move(with), Space::overlay});
-}
-
 void addOverlayKinds(Content& content, std::initializer_list<std::pair<std::string, std::string>> rows) {
-  for (const auto& [name, picture] : rows) addOverlayKind(content, name, picture);
+  for (const auto& [name, picture] : rows) content.addOverlayKind(name, picture);
 }
 
 Behaviour playButton(const std::string& room, const SlideFrom& from, Click click) {

@@ -9,10 +9,7 @@ namespace zorvi {
 
 inline constexpr SlideFrom kDropIn{.y = -100};
 
-// Registers an overlay kind, unless its name is empty or taken: a kind may serve on two screens.
-void addOverlayKind(Content& content, const std::string& name, const std::string& picture,
-                    Behaviour with = {});
-// The same for kinds whose creator gives them their behaviour: rows of name and picture.
+// Adds overlay kinds whose creator gives them their behaviour: rows of name and picture.
 void addOverlayKinds(Content& content, std::initializer_list<std::pair<std::string, std::string>> rows);
 
 // A button that goes to a room, and one that goes one level up. Their pictures are "spr_run_play" and

@@ -68,6 +68,13 @@ struct Room {
 // What the modules have put together.
 struct Content {
   void addKinds(std::initializer_list<Kind> rows) { kinds.insert(kinds.end(), rows); }
+  // Adds an overlay kind, unless its name is empty or taken: a frame's piece may serve on several screens.
+  void addOverlayKind(const std::string& name, const std::string& picture, Behaviour with = {}) {
+    if (name.empty() ||
+        std::any_of(kinds.begin(), kinds.end(), [&](const Kind& kind) { return kind.name == name; }))
+      return;
+    kinds.push_back({name, "", picture, std::move(with), Space::overlay});
+  }
   void addRoom(Room room) { rooms.push_back(std::move(room)); }
 
   std::vector<Kind> kinds;
