@@ -18,7 +18,7 @@ Behaviour houseButton(const SlideFrom& from) {
 }
 
 void ScorePlate::draw(const Canvas& canvas, int best, int score) const {
-  canvas.draw("spr_run_plate", {.x = at.x, .y = at.y});
+  canvas.draw(picture, {.x = at.x, .y = at.y});
   canvas.text(
       std::to_string(best),
       {.x = at.x + 10, .y = at.y - 6, .font = Font::font1, .scale = 0.3, .colour = kCream, .maxWidth = 44});

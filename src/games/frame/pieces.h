@@ -30,6 +30,7 @@ class SwayingScenery : public Instance {
 struct ScorePlate {
   Vec2 at{427, 30};
   Colour colour = kBlack;
+  const char* picture = "spr_run_plate";  // a light score needs a dark one
 
   void draw(const Canvas& canvas, int best, int score) const;
 };

@@ -12,7 +12,7 @@ constexpr int kPasserByEvery = 120;
 constexpr double kPasserByLead = 1200, kKeptAheadOfCamera = 2000;
 constexpr std::array kPassersBy{"obj8_victimahombre", "obj8_policia", "obj8_mujer", "obj8_victimahombre",
                                 "obj8_mujer"};
-constexpr ScorePlate kScorePlate{.colour = kWhite};
+constexpr ScorePlate kScorePlate{.colour = kWhite, .picture = "spr_j8_marquito"};
 
 }  // namespace
 
