@@ -42,6 +42,8 @@ void obj_Inicial::loadPlayer() {
       needs.resetHunger();
     }
   }
+  // A save.dat lost to damage starts afresh by itself: the needs and the outfit are still whole.
+  if (SaveMaps::lost(game())) saves.resetAll();
   if (SaveMaps::exist(game())) {
     needs.catchUp();
   } else {

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
+#include "drive/driver.h"
 #include "platform/canvas/painter.h"
+#include "report.h"
 
 namespace zorvi::bench {
 namespace {
@@ -50,27 +50,34 @@ Content layersAndSprites() {
 }
 
 double timeFrames(Game& game, int frames) {
-  std::vector<double> times;
-  for (int frame = 0; frame < frames; ++frame) {
-    const auto start = std::chrono::steady_clock::now();
-    game.step();
-    game.render();
-    game.painter().renderer().finish();
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  std::vector<double> times(frames);
+  for (double& time : times) {
+    time = millisecondsOf([&] {
+      game.step();
+      game.render();
+      game.painter().renderer().finish();
+    });
   }
-  std::ranges::sort(times);
-  return times[times.size() / 2];
+  return spreadOf(times).median;
+}
+
+std::string outputOf(const std::string& script, const std::vector<std::string>& arguments) {
+  // Through the environment, so that the shell takes the arguments as they stand.
+  std::string command = "set --";
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string name = fmt::format("ZORVI_ARGUMENT{}", i);
+    setenv(name.c_str(), arguments[i].c_str(), 1);
+    command += fmt::format(" \"${}\"", name);
+  }
+  std::FILE* pipe = popen((command + "; " + script).c_str(), "r");
+  std::string output;
+  for (int byte = 0; pipe && (byte = std::fgetc(pipe)) != EOF;) output.push_back(char(byte));
+  if (!pipe || pclose(pipe) != 0) throw std::runtime_error(arguments.at(0) + " failed");
+  return output;
 }
 
 double timeFloor(const std::string& program) {
-  setenv("ZORVI_FLOOR", program.c_str(), 1);  // so that the shell takes the path as it stands
-  std::FILE* output = popen(fmt::format("\"$ZORVI_FLOOR\" {} {}", kLayers, kSprites).c_str(), "r");
-  double milliseconds = 0;
-  const bool answered = output && std::fscanf(output, "%lf", &milliseconds) == 1;
-  const bool ended = output && pclose(output) == 0;
-  if (!answered || !ended) throw std::runtime_error(program + " gave no time");
-  return milliseconds;
+  return std::stod(outputOf(fmt::format("\"$1\" {} {} 2>/dev/null", kLayers, kSprites), {program}));
 }
 
 }  // namespace zorvi::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/game.h"
 
@@ -13,6 +14,9 @@ Content layersAndSprites();
 
 // The median milliseconds of a game's next frames, each drawn and waited for.
 double timeFrames(Game& game, int frames);
+
+// What a shell script prints when given these arguments. Throws if it fails.
+std::string outputOf(const std::string& script, const std::vector<std::string>& arguments);
 
 // The milliseconds that `program LAYERS SPRITES` prints for the same load on bare OpenGL.
 double timeFloor(const std::string& program);

@@ -1,5 +1,6 @@
 #include "core/player/config.h"
 
+#include "core/player/save_maps.h"
 #include "platform/game.h"
 
 namespace zorvi {
@@ -15,6 +16,10 @@ bool Config::load(Game& game) {
   game_ = &game;
   SaveFile& file = configFile(game);
   const bool firstRun = !file.exists();
+  // A tutorial that starts again takes the food stock, so damage here must not start it for a saved player.
+  const bool lost = firstRun ? file.damaged()
+                             : file.has(kSection, "PreguntarComentario") &&
+                                   file.integer(kSection, "PreguntarComentario", -1, 0, 1) < 0;
   if (firstRun) {
     file.set(kSection, "idioma", game.device().ObtenerLenguaje());
     file.set(kSection, "NuevaRopa", 0.0);
@@ -23,6 +28,7 @@ bool Config::load(Game& game) {
   idioma_ = file.text(kSection, "idioma", "en");
   NuevaRopa_ = file.integer(kSection, "NuevaRopa", 0, 0, 1) == 1;
   PreguntarComentario_ = file.integer(kSection, "PreguntarComentario", 0, 0, 1) == 1;
+  if (lost && SaveMaps::exist(game)) finishTutorial();
   return firstRun;
 }
 

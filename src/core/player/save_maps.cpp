@@ -103,6 +103,8 @@ DataMap newGame(SaveMap which) {
 
 bool SaveMaps::exist(Game& game) { return game.storage().file(kFile).exists(); }
 
+bool SaveMaps::lost(Game& game) { return !exist(game) && game.storage().file(kFile).damaged(); }
+
 void SaveMaps::load(Game& game) {
   game_ = &game;
   for (const SaveMap which : kAllMaps) reread(which);

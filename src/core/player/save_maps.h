@@ -31,6 +31,8 @@ inline constexpr std::string_view kUnnamed = " ";
 class SaveMaps {
  public:
   static bool exist(Game& game);
+  // Whether the file is damaged and has no good copy.
+  static bool lost(Game& game);
   void load(Game& game);
   // Writes a new game's contents in place of one map, or of all.
   void reset(SaveMap which);

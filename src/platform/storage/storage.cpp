@@ -177,6 +177,8 @@ bool SaveFile::flush(bool retryFailed) {
 
 bool SaveFile::exists() const { return state_->exists; }
 
+bool SaveFile::damaged() const { return state_->damaged; }
+
 bool SaveFile::has(std::string_view section, std::string_view key) const {
   return state_->find(section, key) != nullptr;
 }

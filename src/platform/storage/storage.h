@@ -17,6 +17,8 @@ class SaveFile {
   ~SaveFile();
 
   bool exists() const;
+  // Whether it was found damaged in this frame. It then holds its last good copy, or nothing.
+  bool damaged() const;
   bool has(std::string_view section, std::string_view key) const;
   double number(std::string_view section, std::string_view key, double fallback) const;
   int integer(std::string_view section, std::string_view key, int fallback, int low, int high) const;
