@@ -1,7 +1,53 @@
 #include "games/flight/flight.h"
 
-namespace zorvi {
+#include "games/flight/flight_record.h"
+#include "games/flight/run.h"
+#include "games/frame/menu.h"
 
-void addFlight(Content& /*content*/) {}
+namespace zorvi {
+namespace {
+
+const MenuForm kMenu{
+    .room = "roomj9_menu",
+    .playRoom = "roomj9_juego",
+    .controller = "obj9_creadormenu",
+    .hint = "obj9_texto",
+    .upperTab = "obj9_botonfondo",
+    .lowerTab = "obj9_botonfondo2",
+    .play = "obj9_botonplay",
+    .house = "obj9_botonhouse",
+    .hintRow = TextRow::flightHint,
+    .hintAt = {427, 432},
+    .playClick = Click::never,
+    .scenery = {{"obj9_fondomenu", 0, 0, 100}, {"obj9_interfazescoba", 427, 240, -4}},
+    .record = &kFlightRecord,
+    .shop = {.button = "obj9_botonescoba",
+             .bubble = "obj9_burbujas",
+             .exclamation = "obj9_exclamacion",
+             .backdrop = "obj9_botonfondotarea2",
+             .close = "obj9_x4",
+             .card = "obj9_fondoescoba2",
+             .buy = "obj9_botonchicoescoba2",
+             .window = "obj9_ventana",
+             .item = "obj9_escoba2",
+             .shine = "obj9_brillo2",
+             .arrow = "obj9_flechaescobas1",
+             .strip = "obj9_surface",
+             .buttonPicture = "spr_j9_botonescoba",
+             .buyPicture = "spr_j8_botonchicoescoba",
+             .items = broomCards(),
+             .itemY = -14},
+};
+
+}  // namespace
+
+void addFlight(Content& content) {
+  content.addKinds({
+      {"obj9_fondomenu", "", "spr_j9_fondomenu"},
+      {"obj9_interfazescoba", "", "spr_j9_interfazescoba"},
+  });
+  addRunMenu(content, kMenu);
+  addFlightRun(content);
+}
 
 }  // namespace zorvi
