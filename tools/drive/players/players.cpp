@@ -9,7 +9,7 @@ std::unique_ptr<Player> makePlayer([[maybe_unused]] std::string_view room) {
 
   if (room == "roomj8_juego") return makeThiefPlayer();
 
-  // if (room == "roomj9_juego") return makeFlightPlayer();
+  if (room == "roomj9_juego") return makeFlightPlayer();
 
   // if (room == "roomj4_juego") return makeStairsPlayer();
 
