@@ -101,7 +101,8 @@ class Ball : public Instance {
   // One ball is heard at a time, the louder the nearer it is.
   void whirr(double away) {
     const double gain = std::max(0.0, 1 - away / kEarshot);
-    if (away <= kEarshot && !audio().isPlaying("sound_j9_krompet")) voice_ = audio().play("sound_j9_krompet", gain);
+    if (away <= kEarshot && !audio().isPlaying("sound_j9_krompet"))
+      voice_ = audio().play("sound_j9_krompet", gain);
     audio().setGain(voice_, gain);
   }
 

@@ -13,8 +13,6 @@ constexpr double kSpeed = 5, kPlainBoost = 10;
 constexpr double kKnockedSpin = 10, kTiltPerSpeed = -2;
 constexpr Vec2 kBroomOffset{-6, -3}, kShieldOffset{65, -10};
 constexpr double kBroomDepth = -2;
-constexpr std::string_view kCoinSound = "sound_chocomonedas";
-constexpr int kFramesBetweenChimes = 5;
 
 // The glow ahead of the flyer. It bursts the balls that it meets, and fades more slowly on a better broom.
 class obj9_escudo : public Instance {
@@ -42,7 +40,8 @@ void obj9_monitoprincipal::create() {
   setScale(0.5);
   const std::optional<int> broom = Record(game(), kFlightRecord).selectedGear();
   glide_ = {.velocidad = kSpeed, .maximpulso = broom ? kPlainBoost + 1 + *broom : kPlainBoost};
-  spawnAs<Broom>("obj9_escoba", x, y, kBroomDepth, *this, kBroomOffset, broom, "obj9_burbujasroja").setScale(0.7);
+  spawnAs<Broom>("obj9_escoba", x, y, kBroomDepth, *this, kBroomOffset, broom, "obj9_burbujasroja")
+      .setScale(0.7);
   shield_ = spawn<obj9_escudo>(x, y, depth, glide_.maximpulso);
 }
 
@@ -56,7 +55,7 @@ void obj9_monitoprincipal::update() {
     passHoops();
     takeCoin();
   }
-  paceCoinSounds();
+  coinSounds_.step(audio());
   if (choco_) {
     y += Glide::kKnockedFall;
     girochoco_ += kKnockedSpin;
@@ -92,17 +91,8 @@ void obj9_monitoprincipal::takeCoin() {
   if (!coin) return;
   coin->destroy();
   ++ganomonedas_;
-  ++sonar_monedas_;
-  audio().play(kCoinSound);
-}
-
-void obj9_monitoprincipal::paceCoinSounds() {
-  conteosonidomoneda_ = audio().isPlaying(kCoinSound) ? conteosonidomoneda_ + 1 : kFramesBetweenChimes;
-  if (conteosonidomoneda_ < kFramesBetweenChimes || sonar_monedas_ == 0) return;
-  audio().stop(kCoinSound);
-  audio().play(kCoinSound);
-  conteosonidomoneda_ = 0;
-  --sonar_monedas_;
+  coinSounds_.add();
+  audio().play(CoinSounds::kSound);
 }
 
 void addFlyer(Content& content) {

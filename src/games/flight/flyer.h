@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/flight/glide.h"
+#include "games/frame/coin_sounds.h"
 #include "platform/game.h"
 
 namespace zorvi {
@@ -26,7 +27,6 @@ class obj9_monitoprincipal : public Instance {
   void meetBalls();
   void passHoops();
   void takeCoin();
-  void paceCoinSounds();
 
   Glide glide_;
   Handle<> shield_;
@@ -35,7 +35,7 @@ class obj9_monitoprincipal : public Instance {
   bool unavezgolpesonido_ = false;
   double girochoco_ = 0;
   int ganomonedas_ = 0;
-  int sonar_monedas_ = 0, conteosonidomoneda_ = 0;  // chimes still owed, and frames since the last
+  CoinSounds coinSounds_;
 };
 
 void addFlyer(Content& content);

@@ -11,7 +11,7 @@ namespace zorvi {
 namespace {
 
 constexpr Vec2 kLifeBarAt{269, 20};
-constexpr ScorePlate kScorePlate{.at = {427, 58}, .colour = kWhite};
+constexpr ScorePlate kScorePlate{.at = {427, 52}, .colour = kWhite, .picture = "spr_j9_marquito"};
 
 const CameraForm kCamera{.follows = "obj9_monitoprincipal", .firstShakePhase = 180, .dibujo = "NADA"};
 
@@ -24,7 +24,8 @@ const EndingForm kEnding{
     .pile = "obj9_montonmonedas2",
     .shine = "obj9_botonbrillo",
     .shineY = -10,
-    .rewardForm = {.amount = [](Game& game) { return game.world().first<obj9_monitoprincipal>()->ganomonedas(); }},
+    .rewardForm = {.amount =
+                       [](Game& game) { return game.world().first<obj9_monitoprincipal>()->ganomonedas(); }},
 };
 
 }  // namespace

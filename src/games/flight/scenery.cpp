@@ -98,8 +98,10 @@ void FlightScenery::extend(Game& game, double cameraX) {
     const Strand& strand = kStrands[i];
     const double x = cameraX + game.random().pick(strand.ahead);
     for (const Piece& piece : strand.pieces) {
-      const bool mirrored = piece.facing == Facing::mirrored || (piece.facing == Facing::inTurn && *batch % 2 == 1);
-      game.world().spawn({piece.kind, x + piece.dx, strand.y, strand.depth, mirrored ? -strand.scale : strand.scale, strand.scale});
+      const bool mirrored =
+          piece.facing == Facing::mirrored || (piece.facing == Facing::inTurn && *batch % 2 == 1);
+      game.world().spawn({piece.kind, x + piece.dx, strand.y, strand.depth,
+                          mirrored ? -strand.scale : strand.scale, strand.scale});
     }
   }
 }

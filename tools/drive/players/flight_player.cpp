@@ -51,12 +51,14 @@ double rehearse(const obj9_monitoprincipal& flyer, const Outlook& outlook, bool 
       ++ring;
     }
     glide.boost();
-    worth += kCoinWorth * double(std::erase_if(coins, [&](Vec2 coin) { return distance(at, coin) < kCoinReach; }));
+    worth +=
+        kCoinWorth * double(std::erase_if(coins, [&](Vec2 coin) { return distance(at, coin) < kCoinReach; }));
     for (const Vec2 ball : outlook.balls) {
       const double reach = kBallReach + kBallDoubtPerFrame * frame;
       worth -= kCrashCost * std::max(0.0, 1 - distance(at, {ball.x - kBallSpeed * frame, ball.y}) / reach);
     }
-    if (at.y > obj9_monitoprincipal::kFloor - kEdgeMargin || at.y < obj9_monitoprincipal::kCeiling + kEdgeMargin) {
+    if (at.y > obj9_monitoprincipal::kFloor - kEdgeMargin ||
+        at.y < obj9_monitoprincipal::kCeiling + kEdgeMargin) {
       worth -= kCrashCost;
     }
   }
@@ -69,10 +71,12 @@ class FlightPlayer : public Player {
   void play(const World& world, Hand& hand) override {
     const auto& flyer = *world.first<obj9_monitoprincipal>();
     const Outlook outlook{ahead(world, "obj9_argollaatras", flyer.x + kRingReach.x),
-                          ahead(world, "obj9_padrebolas", flyer.x - kBallReach), ahead(world, "obj9_moneda", flyer.x)};
+                          ahead(world, "obj9_padrebolas", flyer.x - kBallReach),
+                          ahead(world, "obj9_moneda", flyer.x)};
     const auto best = [&](bool climbing) {
       double most = std::numeric_limits<double>::lowest();
-      for (const int frames : kManoeuvreFrames) most = std::max(most, rehearse(flyer, outlook, climbing, frames));
+      for (const int frames : kManoeuvreFrames)
+        most = std::max(most, rehearse(flyer, outlook, climbing, frames));
       return most;
     };
     hand.hold(best(true) > best(false), kFinger);
