@@ -53,7 +53,7 @@ class Flight : public SavedGame {
     return stepUntil([&] { return count("obj9_botonmoneda1") > 0; }, 2000);
   }
   int stored(std::string_view key) {
-    const SaveFile file(folder().path(), "juegovelmora.txt");
+    const SaveFile file(folder() / "", "juegovelmora.txt");
     return file.map("cantidadrecord", "ds_maprecords").integer(key, -1, -11, 1000);
   }
 };
@@ -197,6 +197,7 @@ TEST(Flight, TheCoinScreenPaysKeepsTheBestScoreAndOffersAnotherRun) {
   game.takeOff();
   game.put("obj9_moneda");
   game.put("obj9_moneda");
+  game.step();
   game.touchRing();
   game.cruise(20);
   game.hand().up();

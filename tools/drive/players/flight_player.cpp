@@ -18,9 +18,17 @@ constexpr Vec2 kRingReach{30, 50};
 constexpr double kBallSpeed = 5, kBallReach = 62, kBallDoubtPerFrame = 0.6;
 constexpr double kCrashCost = 20, kCoinWorth = 0.2, kCoinReach = 28;
 
+// A ball, and how far down it came in the last frame.
+struct SeenBall {
+  Handle<> which;
+  Vec2 at;
+  double drift;
+};
+
 // What lies ahead of the flyer.
 struct Outlook {
-  std::vector<Vec2> rings, balls, coins;
+  std::vector<Vec2> rings, coins;
+  std::vector<SeenBall> balls;
 };
 
 std::vector<Vec2> ahead(const World& world, std::string_view kind, double fromX) {
@@ -53,9 +61,9 @@ double rehearse(const obj9_monitoprincipal& flyer, const Outlook& outlook, bool 
     glide.boost();
     worth +=
         kCoinWorth * double(std::erase_if(coins, [&](Vec2 coin) { return distance(at, coin) < kCoinReach; }));
-    for (const Vec2 ball : outlook.balls) {
+    for (const SeenBall& ball : outlook.balls) {
       const double reach = kBallReach + kBallDoubtPerFrame * frame;
-      worth -= kCrashCost * std::max(0.0, 1 - distance(at, {ball.x - kBallSpeed * frame, ball.y}) / reach);
+      worth -= kCrashCost * std::max(0.0, 1 - distance(at, ball.at + Vec2{-kBallSpeed, ball.drift} * frame) / reach);
     }
     if (at.y > obj9_monitoprincipal::kFloor - kEdgeMargin ||
         at.y < obj9_monitoprincipal::kCeiling + kEdgeMargin) {
@@ -70,18 +78,28 @@ class FlightPlayer : public Player {
  public:
   void play(const World& world, Hand& hand) override {
     const auto& flyer = *world.first<obj9_monitoprincipal>();
-    const Outlook outlook{ahead(world, "obj9_argollaatras", flyer.x + kRingReach.x),
-                          ahead(world, "obj9_padrebolas", flyer.x - kBallReach),
-                          ahead(world, "obj9_moneda", flyer.x)};
+    outlook_ = {ahead(world, "obj9_argollaatras", flyer.x + kRingReach.x), ahead(world, "obj9_moneda", flyer.x), watchBalls(world)};
     const auto best = [&](bool climbing) {
       double most = std::numeric_limits<double>::lowest();
       for (const int frames : kManoeuvreFrames)
-        most = std::max(most, rehearse(flyer, outlook, climbing, frames));
+        most = std::max(most, rehearse(flyer, outlook_, climbing, frames));
       return most;
     };
     hand.hold(best(true) > best(false), kFinger);
   }
   bool over(const World& world) const override { return world.first<obj9_creadorobjetos>()->murio; }
+
+ private:
+  std::vector<SeenBall> watchBalls(const World& world) const {
+    std::vector<SeenBall> seen;
+    for (Instance& ball : world.all("obj9_padrebolas")) {
+      const auto before = std::ranges::find_if(outlook_.balls, [&](const SeenBall& old) { return old.which.get() == &ball; });
+      seen.push_back({ball, ball.position(), before == outlook_.balls.end() ? 0 : ball.y - before->at.y});
+    }
+    return seen;
+  }
+
+  Outlook outlook_;
 };
 
 }  // namespace
