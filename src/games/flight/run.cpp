@@ -13,7 +13,8 @@ namespace {
 constexpr Vec2 kLifeBarAt{269, 20};
 constexpr ScorePlate kScorePlate{.at = {427, 52}, .colour = kWhite, .picture = "spr_j9_marquito"};
 
-const CameraForm kCamera{.follows = "obj9_monitoprincipal", .firstShakePhase = 180, .dibujo = "NADA"};
+const CameraForm kCamera{
+    .follows = "obj9_monitoprincipal", .firstShakePhase = 180, .dibujo = "NADA", .keyRewindsShake = false};
 
 const EndingForm kEnding{
     .mapPrefix = "obj9_",

@@ -43,7 +43,7 @@ void RunCamera::hearDeveloperKeys() {
   z += kKeySpeed * keyAxis(input(), 'S', 'W');
   xx_ += form_.keyStep * keyAxis(input(), 'A', 'D');
   y += kKeySpeed * keyAxis(input(), 'Q', 'E');
-  if (input().key(Key::right).released) shakeFromStart();
+  if (input().key(Key::right).released) form_.keyRewindsShake ? shakeFromStart() : shake();
 }
 
 void RunCamera::aim() {

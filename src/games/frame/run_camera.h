@@ -17,6 +17,7 @@ struct CameraForm {
   int shakeStep = 60, firstShakePhase = 0;  // degrees
   double keyStep = 20;                      // of the developer keys A and D
   std::string dibujo;                       // a developer's word, drawn at the eye's x and y
+  bool keyRewindsShake = true;              // the developer's right-arrow key shakes from phase 0
 };
 
 // The perspective camera of a run. It looks straight into the room from (x, y, z), follows, sways and shakes.

@@ -53,8 +53,10 @@ class Flight : public SavedGame {
     return stepUntil([&] { return count("obj9_botonmoneda1") > 0; }, 2000);
   }
   int stored(std::string_view key) {
-    const SaveFile file(folder() / "", "juegovelmora.txt");
-    return file.map("cantidadrecord", "ds_maprecords").integer(key, -1, -11, 1000);
+    return Storage(folder().path())
+        .file("juegovelmora.txt")
+        .map("cantidadrecord", "ds_maprecords")
+        .integer(key, -1, -11, 1000);
   }
 };
 

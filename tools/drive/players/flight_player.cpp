@@ -63,7 +63,8 @@ double rehearse(const obj9_monitoprincipal& flyer, const Outlook& outlook, bool 
         kCoinWorth * double(std::erase_if(coins, [&](Vec2 coin) { return distance(at, coin) < kCoinReach; }));
     for (const SeenBall& ball : outlook.balls) {
       const double reach = kBallReach + kBallDoubtPerFrame * frame;
-      worth -= kCrashCost * std::max(0.0, 1 - distance(at, ball.at + Vec2{-kBallSpeed, ball.drift} * frame) / reach);
+      worth -= kCrashCost *
+               std::max(0.0, 1 - distance(at, ball.at + Vec2{-kBallSpeed, ball.drift} * frame) / reach);
     }
     if (at.y > obj9_monitoprincipal::kFloor - kEdgeMargin ||
         at.y < obj9_monitoprincipal::kCeiling + kEdgeMargin) {
@@ -78,7 +79,8 @@ class FlightPlayer : public Player {
  public:
   void play(const World& world, Hand& hand) override {
     const auto& flyer = *world.first<obj9_monitoprincipal>();
-    outlook_ = {ahead(world, "obj9_argollaatras", flyer.x + kRingReach.x), ahead(world, "obj9_moneda", flyer.x), watchBalls(world)};
+    outlook_ = {ahead(world, "obj9_argollaatras", flyer.x + kRingReach.x),
+                ahead(world, "obj9_moneda", flyer.x), watchBalls(world)};
     const auto best = [&](bool climbing) {
       double most = std::numeric_limits<double>::lowest();
       for (const int frames : kManoeuvreFrames)
@@ -93,7 +95,8 @@ class FlightPlayer : public Player {
   std::vector<SeenBall> watchBalls(const World& world) const {
     std::vector<SeenBall> seen;
     for (Instance& ball : world.all("obj9_padrebolas")) {
-      const auto before = std::ranges::find_if(outlook_.balls, [&](const SeenBall& old) { return old.which.get() == &ball; });
+      const auto before =
+          std::ranges::find_if(outlook_.balls, [&](const SeenBall& old) { return old.which.get() == &ball; });
       seen.push_back({ball, ball.position(), before == outlook_.balls.end() ? 0 : ball.y - before->at.y});
     }
     return seen;
