@@ -17,7 +17,7 @@ std::unique_ptr<Player> makePlayer([[maybe_unused]] std::string_view room) {
 
   if (room == "room_j6_juego") return makeCandyPlayer();
 
-  // if (room == "roomj7_juego") return makeBubblesPlayer();
+  if (room == "roomj7_juego") return makeBubblesPlayer();
 
   return nullptr;
 }
