@@ -19,9 +19,12 @@ Behaviour houseButton(const SlideFrom& from) {
 
 void ScorePlate::draw(const Canvas& canvas, int best, int score) const {
   canvas.draw(picture, {.x = at.x, .y = at.y});
-  canvas.text(
-      std::to_string(best),
-      {.x = at.x + 10, .y = at.y - 6, .font = Font::font1, .scale = 0.3, .colour = kCream, .maxWidth = 44});
+  canvas.text(std::to_string(best), {.x = at.x + 10,
+                                     .y = at.y - 6,
+                                     .font = Font::font1,
+                                     .scale = 0.3,
+                                     .colour = bestColour,
+                                     .maxWidth = 44});
   canvas.text(
       std::to_string(score),
       {.x = at.x, .y = at.y + 32, .font = Font::font1, .scale = 0.8, .colour = colour, .maxWidth = 84});

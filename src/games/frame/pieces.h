@@ -31,6 +31,7 @@ struct ScorePlate {
   Vec2 at{427, 30};
   Colour colour = kBlack;
   const char* picture = "spr_run_plate";  // a light score needs a dark one
+  Colour bestColour = kCream;
 
   void draw(const Canvas& canvas, int best, int score) const;
 };

@@ -49,7 +49,7 @@ int Record::claimedCount() const {
 bool Record::prizeDue() const { return claimedCount() == kMissionSlots; }
 
 std::vector<std::string> Record::progressKeys() const {
-  std::vector<std::string> keys{"Mejorrecord"};
+  std::vector<std::string> keys{form_->bestKey};
   if (form_->missions.empty()) return keys;
   keys.insert(keys.end(), {"sumarecord", std::string(kAllDone)});
   for (const Mission& kind : form_->missions) keys.insert(keys.end(), {kind.counter, kind.counter + "2"});

@@ -33,6 +33,7 @@ struct KindRange {
 
 struct RecordForm {
   std::string file, section, key;
+  std::string bestKey = "Mejorrecord";
   std::string selectedKey;            // empty for a game without gear
   std::vector<std::string> gearKeys;  // the owned-item keys, in the shop's order
   std::vector<Mission> missions;      // by kind; empty for a game without missions
@@ -49,7 +50,7 @@ class Record {
   Record(Game& game, const RecordForm& form);
 
   int number(std::string_view key) const;
-  int best() const { return number("Mejorrecord"); }
+  int best() const { return number(form_->bestKey); }
   std::optional<int> selectedGear() const;
   bool owns(int gear) const { return number(form_->gearKeys.at(gear)) == 1; }
 
@@ -66,7 +67,7 @@ class Record {
   void add(std::string_view key, int count);
   // Keeps the greater of what is stored and `value`.
   void raise(std::string_view key, int value);
-  void raiseBest(int score) { raise("Mejorrecord", score); }
+  void raiseBest(int score) { raise(form_->bestKey, score); }
   // Marks the gear as owned, and selects it.
   void takeGear(int gear);
   void claim(int slot);

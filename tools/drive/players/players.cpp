@@ -11,7 +11,7 @@ std::unique_ptr<Player> makePlayer([[maybe_unused]] std::string_view room) {
 
   if (room == "roomj9_juego") return makeFlightPlayer();
 
-  // if (room == "roomj4_juego") return makeStairsPlayer();
+  if (room == "roomj4_juego") return makeStairsPlayer();
 
   // if (room == "room_j1") return makeArcheryPlayer();
 

@@ -1,0 +1,38 @@
+#include "games/stairs/stair_camera.h"
+
+#include "games/stairs/climber.h"
+
+namespace zorvi {
+namespace {
+
+constexpr Rect kScreen{0, 0, 480, 854};
+constexpr double kAbovePet = 50, kGlideDivisor = 10, kFadeStep = 0.01;
+
+}  // namespace
+
+obj4_camara::obj4_camara()
+    : RunCamera({.eye = {240, 427, -400},
+                 .aspect = kWideView * kScreen.width() / kScreen.height(),
+                 .orientation = Orientation::vertical,
+                 .shakeStep = 40,
+                 .firstShakePhase = 180,
+                 .keyStep = 10}) {}
+
+void obj4_camara::create() {
+  RunCamera::create();
+  mirejay_ = first<obj4_monitoprincipal>()->y - kAbovePet;
+}
+
+void obj4_camara::steer() {
+  if (mireja) mirejay_ = mireja->restHeight();
+  y += (mirejay_ - y) / kGlideDivisor;
+}
+
+void obj4_camara::drawOverlay(Canvas& canvas) {
+  RunCamera::drawOverlay(canvas);
+  if (atMost(roomEmpezo_, 0)) return;
+  canvas.rectangle(kScreen, kBlack, roomEmpezo_);
+  roomEmpezo_ -= kFadeStep;
+}
+
+}  // namespace zorvi

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zorvi {
+
+struct Content;
+
+void addStairMenu(Content& content);
+
+}  // namespace zorvi

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "games/stairs/hall.h"
+
+namespace zorvi {
+
+inline constexpr double kStepScale = 0.51;
+
+// One step of the stair. It waits for its turn, bobs about its rest height, and bears the pet once fixed.
+class obj4_rejaclara : public HallPiece {
+ public:
+  enum class State : std::uint8_t { waiting, active, fixed, missed };
+
+  // `facing` is 1 in a flight that climbs to the right, and -1 in one that climbs to the left.
+  obj4_rejaclara(int number, double facing) : miNumero(number), facing_(facing) {}
+  void create() override;
+  void update() override;
+  void draw(Canvas& canvas) override;
+
+  State state() const { return state_; }
+  double restHeight() const { return restHeight_; }
+  // How far it is below its rest height.
+  double offset() const { return y - restHeight_; }
+
+  void activate() { state_ = State::active; }
+  void fix(double belowRest = 0);
+  void miss() { state_ = State::missed; }
+
+  const int miNumero;
+
+ private:
+  double facing_;
+  State state_ = State::waiting;
+  double restHeight_ = 0;
+  int mieleccion_ = 0;  // its motion set
+  int conteorad_ = 90;  // its motion's phase
+};
+
+// Makes the unseen piece that carries the pet through a turn.
+void makeLandingPiece(World& world, Vec2 at, double depth);
+
+void addSteps(Content& content);
+
+}  // namespace zorvi
