@@ -152,6 +152,8 @@ class ShopButton : public SlidingPiece {
     item.setSprite(form_.items.at(gear).picture);
     item.tint = form_.items.at(gear).tint;
     item.setScale(form_.itemScale);
+    if (const std::string& trim = form_.items.at(gear).trim; !trim.empty())
+      piece(form_.window, form_.itemY, -17).setSprite(trim);
     if (form_.shine.empty()) return;
     Instance& shine = piece(form_.shine, -35, -16);
     shine.alpha = form_.shineAlpha;

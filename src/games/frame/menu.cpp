@@ -13,6 +13,19 @@ namespace {
 constexpr SlideFrom kFromLeft{.x = -100}, kFromRight{.x = 954};
 constexpr double kControllerDepth = -10000, kHintDepth = -5;
 
+// The play or the house button. A press on the open panel does not go through to it.
+class SideButton : public TapButton {
+ public:
+  SideButton(TapForm form, Action action) : TapButton(form, kFromLeft, std::move(action)) {}
+
+  void update() override {
+    const auto onPanel = [&](const Touch& touch) {
+      return touch.pressed && menuOf(*this).covers(touch.overlay);
+    };
+    std::ranges::any_of(input().touches(), onPanel) ? slide.step(*this) : TapButton::update();
+  }
+};
+
 }  // namespace
 
 void RunMenu::create() {
@@ -41,6 +54,11 @@ void RunMenu::openPanel(const std::string& backdrop, const std::string& close, c
                              [](TapButton& button) { menuOf(button).closePanel(); }));
 }
 
+bool RunMenu::covers(Vec2 point) const {
+  return std::ranges::any_of(panel_,
+                             [&](const Handle<>& piece) { return piece->meets(Rect::around(point, 5)); });
+}
+
 void RunMenu::closePanel() {
   for (const Handle<>& piece : panel_) piece.destroy();
   panel_.clear();
@@ -56,8 +74,13 @@ void addRunMenu(Content& content, const MenuForm& form) {
   content.addOverlayKind(form.hint, "", behaviour<HintText>(form.hintRow, panels));
   content.addOverlayKind(form.upperTab, "spr_run_upperTab");
   content.addOverlayKind(form.lowerTab, "spr_run_lowerTab");
-  content.addOverlayKind(form.play, "spr_run_play", playButton(form.playRoom, kFromLeft, form.playClick));
-  content.addOverlayKind(form.house, "spr_run_house", houseButton(kFromLeft));
+  content.addOverlayKind(form.play, "spr_run_play",
+                         behaviour<SideButton>(TapForm{.click = form.playClick}, [&form](TapButton& button) {
+                           button.world().goTo(form.playRoom);
+                         }));
+  content.addOverlayKind(
+      form.house, "spr_run_house",
+      behaviour<SideButton>(kCircleTap, [](TapButton& button) { goUpOneLevel(button.game()); }));
   addGearShop(content, form.shop);
   if (form.board) addMissionBoard(content, *form.board);
 

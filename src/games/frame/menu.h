@@ -20,6 +20,8 @@ class RunMenu : public Instance {
   Record& record() { return *record_; }
 
   bool panelOpen() const { return !panel_.empty(); }
+  // Whether a piece of the open panel lies at a point.
+  bool covers(Vec2 point) const;
   // Makes an instance a piece of the open panel.
   template <class T>
   T& onPanel(T& piece) {

@@ -29,6 +29,7 @@ struct BoardForm {
 struct GearPicture {
   std::string picture;
   Colour tint = kWhite;
+  std::string trim;  // a picture that lies over it, untinted
 };
 
 struct ShopForm {
