@@ -41,7 +41,8 @@ ShopForm shopForm() {
       .buttonPicture = "spr_j0_nubeboton",
       .buyPicture = "spr_j0_botonparecidogif",
   };
-  for (const Cloud& cloud : kClouds) form.items.push_back({"spr_j0_nubegrande", cloud.tint});
+  for (const Cloud& cloud : kClouds)
+    form.items.push_back({"spr_j0_nubegrande", cloud.tint, "spr_j0_nubecara"});
   return form;
 }
 
@@ -58,6 +59,7 @@ void addMenu(Content& content) {
       .play = "obj0_botonplay2",
       .house = "obj0_botonhouse2",
       .hintRow = TextRow::forestHint,
+      .hintAt = {427, 408},
       .scenery = {{"obj0_fondo", 427, 240, 100, 1.1, 1.1}, {"obj0_forest", 427, 200, -4}},
       .record = &recordForm(),
       .board = boardForm(),

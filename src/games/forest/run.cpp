@@ -24,7 +24,10 @@ const EndingForm kEnding{
     .reward = "obj0_botonmoneda",
     .pile = "obj0_montonmoneda1",
     .shine = "obj0_brillo",
-    .rewardForm = {.amount = [](Game& game) { return game.world().first<obj0_monitoprincipal>()->gananciamonedas; }},
+    .rewardForm = {.amount =
+                       [](Game& game) {
+                         return game.world().first<obj0_monitoprincipal>()->gananciamonedas;
+                       }},
 };
 
 // Follows the runner, and shakes when the trap nearest to it strikes the ground.
@@ -40,7 +43,8 @@ class obj0_camara : public RunCamera {
   }
 };
 
-// The run's controller: it lays forest, coins and traps ahead of the runner, keeps the score and ends the run.
+// The run's controller: it lays forest, coins and traps ahead of the runner, keeps the score and ends the
+// run.
 class obj0_creadorobjetos : public Instance {
  public:
   void create() override {
@@ -85,7 +89,8 @@ class obj0_creadorobjetos : public Instance {
   }
 
   void countScore() {
-    if (++conteo_pasos_ < (input().key(Key::space).held ? kDevelopersFramesPerPoint : kFramesPerPoint)) return;
+    if (++conteo_pasos_ < (input().key(Key::space).held ? kDevelopersFramesPerPoint : kFramesPerPoint))
+      return;
     conteo_pasos_ = 0;
     ++pasos_;
   }

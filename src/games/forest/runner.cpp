@@ -11,8 +11,6 @@ constexpr double kScale = 0.7, kFallSpeed = 10;
 // Frames from one to the next.
 constexpr int kWalkingPuffs = 5, kRunningPuffs = 2;
 constexpr int kWalkingSteps = 20, kRunningSteps = 5;
-constexpr int kCoinEchoes = 5;
-constexpr const char* kCoinSound = "sound_chocomonedas";
 
 }  // namespace
 
@@ -31,7 +29,7 @@ void obj0_monitoprincipal::update() {
     run();
     touchThings();
   }
-  echoCoins();
+  coinSounds_.step(audio());
 }
 
 void obj0_monitoprincipal::run() {
@@ -64,19 +62,9 @@ void obj0_monitoprincipal::touchThings() {
   if (Instance* coin = all("obj0_moneda").hit(*this)) {
     coin->destroy();
     ++gananciamonedas;
-    ++sonar_monedas_;
-    audio().play(kCoinSound);
+    audio().play(CoinSounds::kSound);
+    coinSounds_.add();
   }
-}
-
-// Sounds each coin anew, cutting the others off, so that a row of them rings one by one.
-void obj0_monitoprincipal::echoCoins() {
-  conteosonidomoneda_ = audio().isPlaying(kCoinSound) ? conteosonidomoneda_ + 1 : kCoinEchoes;
-  if (conteosonidomoneda_ < kCoinEchoes || sonar_monedas_ == 0) return;
-  audio().stop(kCoinSound);
-  audio().play(kCoinSound);
-  conteosonidomoneda_ = 0;
-  --sonar_monedas_;
 }
 
 // It hops from foot to foot and leans into its speed. Its shape does neither.

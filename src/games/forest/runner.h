@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "games/forest/tables.h"
+#include "games/frame/coin_sounds.h"
 #include "platform/game.h"
 
 namespace zorvi::forest {
@@ -39,12 +39,11 @@ class obj0_monitoprincipal : public Instance {
  private:
   void run();
   void touchThings();
-  void echoCoins();
 
   Colour micolor_ = kWhite;
   int polvo_ = 5, conteo_polvo_ = 0;
   int conteosonido_ = 0;
-  int sonar_monedas_ = 0, conteosonidomoneda_ = 0;
+  CoinSounds coinSounds_;
   bool sonidomuerteunavez_ = false;
   double stride_ = 0;  // degrees
 };

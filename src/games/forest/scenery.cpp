@@ -16,30 +16,21 @@ const Placement kWater{"obj0_agua", 0, 490, -4};
 const Placement kBankShadow{"obj0_sombraagua1", 0, 396, -5, 1.2, 1.2};
 
 const Pieces kOpeningTrees{
-    {"obj0_arbolfondo2", -350, 89, 500, 2, 2, 3},
-    {"obj0_sombra3", -250, 89, 499, 2.5, 2.5},
-    {"obj0_sombra2", 0, 89, 500, 2, 2},
-    {"obj0_sombra2", 300, 50, 499, 2.5, 2.5},
-    {"obj0_arbolfondo2", 180, 89, 500, 2, 2},
-    {"obj0_arbolfondo1", 300, 89, 500, 2, 2},
-    {"obj0_arbolfondo2", 800, 89, 500, 2, 2},
-    {"obj0_sombra3", 900, 89, 499, 2.5, 2.5},
-    {"obj0_arbolfondo2", 1200, 89, 500, 2, 2},
-    {"obj0_arbolfondo1", 1370, 89, 500, 2, 2},
-    {"obj0_sombra2", 1400, 89, 499, 2, 2},
-    {"obj0_arbustofondo", -300, 60, 501, 2, 2, 3},
-    {"obj0_arbustofondo", 800, 53, 501, 1, 1, 3},
-    {"obj0_arbolcerca1", 100, 400, -1, 1.2, 1.2},
-    {"obj0_arbolcerca2", 300, 450, -1, 1.2, 1.2},
-    {"obj0_arbolcerca3", 600, 380, -1},
-    {"obj0_arbolcerca4", 800, 400, -1, 1.2, 1.2},
-    {"obj0_arbusto1", 100, 380, -2},
-    {"obj0_arbusto1", 300, 380, -2, 0.9, 0.9},
-    {"obj0_arbusto1", 900, 380, -2, 0.6, 0.6},
+    {"obj0_arbolfondo2", -350, 89, 500, 2, 2, 3}, {"obj0_sombra3", -250, 89, 499, 2.5, 2.5},
+    {"obj0_sombra2", 0, 89, 500, 2, 2},           {"obj0_sombra2", 300, 50, 499, 2.5, 2.5},
+    {"obj0_arbolfondo2", 180, 89, 500, 2, 2},     {"obj0_arbolfondo1", 300, 89, 500, 2, 2},
+    {"obj0_arbolfondo2", 800, 89, 500, 2, 2},     {"obj0_sombra3", 900, 89, 499, 2.5, 2.5},
+    {"obj0_arbolfondo2", 1200, 89, 500, 2, 2},    {"obj0_arbolfondo1", 1370, 89, 500, 2, 2},
+    {"obj0_sombra2", 1400, 89, 499, 2, 2},        {"obj0_arbustofondo", -300, 60, 501, 2, 2, 3},
+    {"obj0_arbustofondo", 800, 53, 501, 1, 1, 3}, {"obj0_arbolcerca1", 100, 400, -1, 1.2, 1.2},
+    {"obj0_arbolcerca2", 300, 450, -1, 1.2, 1.2}, {"obj0_arbolcerca3", 600, 380, -1},
+    {"obj0_arbolcerca4", 800, 400, -1, 1.2, 1.2}, {"obj0_arbusto1", 100, 380, -2},
+    {"obj0_arbusto1", 300, 380, -2, 0.9, 0.9},    {"obj0_arbusto1", 900, 380, -2, 0.6, 0.6},
 };
 const Pieces kOpeningPond{
-    {"obj0_piedracerca2", 130, 490, -10}, {"obj0_brilloagua", 452, 405, -7}, {"obj0_brilloagua", 339, 405, -7},
-    {"obj0_brilloagua", 678, 405, -7},    {"obj0_hojaagua1", 360, 400, -7},  {"obj0_hojaagua1", 540, 410, -7},
+    {"obj0_piedracerca2", 130, 490, -10}, {"obj0_brilloagua", 452, 405, -7},
+    {"obj0_brilloagua", 339, 405, -7},    {"obj0_brilloagua", 678, 405, -7},
+    {"obj0_hojaagua1", 360, 400, -7},     {"obj0_hojaagua1", 540, 410, -7},
     {"obj0_hojaagua2", 270, 450, -7},     {"obj0_hojaagua2", 810, 440, -7},
 };
 
@@ -62,8 +53,9 @@ const Pieces kStones{
     {"obj0_piedracerca2", 1430, 490, -10},
 };
 const Pieces kAfloat{
-    {"obj0_brilloagua", 2200, 405, -7}, {"obj0_brilloagua", 2400, 405, -7}, {"obj0_brilloagua", 2600, 405, -7},
-    {"obj0_brilloagua", 3100, 405, -7}, {"obj0_hojaagua1", 2000, 400, -7},  {"obj0_hojaagua1", 2300, 410, -7},
+    {"obj0_brilloagua", 2200, 405, -7}, {"obj0_brilloagua", 2400, 405, -7},
+    {"obj0_brilloagua", 2600, 405, -7}, {"obj0_brilloagua", 3100, 405, -7},
+    {"obj0_hojaagua1", 2000, 400, -7},  {"obj0_hojaagua1", 2300, 410, -7},
     {"obj0_hojaagua2", 2500, 450, -7},  {"obj0_hojaagua2", 3000, 440, -7},
 };
 

@@ -12,7 +12,8 @@ namespace zorvi::forest {
 enum class TrapKind : std::uint8_t { ball, spatula, saw, circularSaw, mallet, press };
 
 // By TrapKind: the record's key for the traps passed over all runs. With "2" it holds the most in one run.
-inline constexpr std::array kTrapCounters{"bola", "espatula", "cierra", "cierra_circular", "mazo", "aplanadora"};
+inline constexpr std::array kTrapCounters{"bola", "espatula",  "cierra", "cierra_circular",
+                                          "mazo", "aplanadora"};
 
 // A cloud of the shop: its key in the record, and the colour of the trail that it gives the runner.
 struct Cloud {
