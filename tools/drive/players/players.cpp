@@ -13,7 +13,7 @@ std::unique_ptr<Player> makePlayer([[maybe_unused]] std::string_view room) {
 
   if (room == "roomj4_juego") return makeStairsPlayer();
 
-  // if (room == "room_j1") return makeArcheryPlayer();
+  if (room == "room_j1") return makeArcheryPlayer();
 
   if (room == "room_j6_juego") return makeCandyPlayer();
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "games/levels/level_form.h"
+
+namespace zorvi::archery {
+
+// The game's menu, stages and level end.
+extern const LevelForm kArcheryForm;
+
+}  // namespace zorvi::archery

@@ -1,0 +1,69 @@
+#include "games/archery/menu.h"
+
+#include "core/navigation.h"
+#include "core/tap_button.h"
+#include "games/levels/easing_piece.h"
+
+namespace zorvi::archery {
+namespace {
+
+constexpr Vec2 kFromRight{300, 0};
+constexpr double kShowPose = 90;
+
+// Turns the screen, and brings the menu out of black.
+class obj_j1_Control_menu : public Instance {
+ public:
+  void create() override { scrRotarVentana(game(), Orientation::horizontal); }
+  void drawOverlay(Canvas& canvas) override {
+    alpha = std::max(0.0, alpha - 0.01);
+    canvas.rectangle(Rect::sized(0, 0, kLandscape.width, kLandscape.height), kBlack, alpha);
+  }
+};
+
+// The backdrop: it sways 29 px to either side.
+class obj_j1_fondoMenu : public Instance {
+ public:
+  void update() override {
+    phase_ = (phase_ + 1) % 360;
+    x += 0.5 * dsin(phase_);
+  }
+
+ private:
+  int phase_ = 90;
+};
+
+// A fine bow on show.
+class obj1_comprarArco : public EasingPiece {
+ public:
+  obj1_comprarArco() : EasingPiece(kFromRight) {}
+  void create() override {
+    EasingPiece::create();
+    skeleton().setSkin("skins");
+    skeleton().setAttachment("arco", "arco3");
+    holdFrame(kShowPose);
+  }
+};
+
+// The plaque under that bow. It gives under a finger, but bows are not for sale.
+class obj_j1_comprar : public EasingPiece {
+ public:
+  obj_j1_comprar() : EasingPiece(kFromRight) {}
+  void update() override {
+    EasingPiece::update();
+    tap_.poll(*this);
+  }
+
+ private:
+  Tap tap_{{.probe = TapForm::Probe::circle, .touches = 1, .click = Click::never}};
+};
+
+}  // namespace
+
+void addMenuScenery(Content& content) {
+  content.addOverlayKind("obj_j1_Control_menu", "", behaviour<obj_j1_Control_menu>());
+  content.addOverlayKind("obj_j1_fondoMenu", "spr_j1_fondoMenu", behaviour<obj_j1_fondoMenu>());
+  content.addOverlayKind("obj1_comprarArco", "spr_j1_arco", behaviour<obj1_comprarArco>());
+  content.addOverlayKind("obj_j1_comprar", "spr_j1_comprar", behaviour<obj_j1_comprar>());
+}
+
+}  // namespace zorvi::archery
