@@ -3,6 +3,7 @@
 #include "games/archery/archer.h"
 #include "games/archery/arrow.h"
 #include "games/archery/stage_objects.h"
+#include "platform/canvas/painter.h"
 #include "support/archery_game.h"
 
 namespace zorvi::archery {

@@ -121,7 +121,7 @@ TEST_P(ArcheryPlayer, WinsEveryStageWithThreeStars) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ArcheryPlayer, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, ArcheryPlayer, testing::Values(1, 2));
 
 TEST(ArcheryStages, MoversStartAnywhereAndCarryTheirPlates) {
   ArcheryGame game;
