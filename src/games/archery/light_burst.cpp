@@ -46,7 +46,8 @@ class obj1_efectoLuces : public Instance {
   }
   void draw(Canvas& canvas) override {
     canvas.additive().draw(*this);
-    drawGoldText(canvas, dibujar_, {.x = x, .y = y - 20, .font = Font::font1, .scale = 0.6});
+    drawGoldText(canvas, dibujar_,
+                 {.x = x, .y = y - 20, .font = Font::font1, .scale = 0.6, .down = Align::end});
   }
 
  private:
