@@ -92,6 +92,22 @@ TEST(ForestRun, NeverTouchingAndAlwaysHoldingBothSoonDie) {
   }
 }
 
+TEST(ForestRun, APatternAndTheNextMarkerComeOneFrameAfterAMarkerIsTouched) {
+  ForestGame game(kRun);
+  ASSERT_TRUE(game.stepUntil([&] { return game.count("obj0_marcadordistancia") == 0; }, 300));
+  EXPECT_TRUE(game.world().all<Trap>().empty());
+  game.step();
+  EXPECT_EQ(game.one("obj0_marcadordistancia").x, game.runner().x + 1500);
+  EXPECT_GE(game.world().first<Trap>()->x, game.runner().x + 1000);
+}
+
+TEST(ForestRun, EachTreeOverAPondIsMirroredOnce) {
+  ForestGame game(kRun);
+  EXPECT_EQ(game.count("obj0_sombraagua2"), 4);
+  game.world().spawn("obj0_agua", 600, 490, -4);
+  EXPECT_EQ(game.count("obj0_sombraagua2"), 4);
+}
+
 TEST(ForestRun, TenMinutesLeaveTheWorldBounded) {
   ForestGame game(kRun, withCloud(7));
   int most = 0;
