@@ -1,16 +1,19 @@
-#include "art/atlas.h"
+#include <cstring>
+
+#include "art/image_pack.h"
 #include "art/render.h"
 #include "bake_fixture.h"
+#include "platform/assets/assets.h"
 
 namespace zorvi::bake {
 namespace {
 
-constexpr std::uint32_t kOpaqueRed = 0xffff0000;
+constexpr std::uint32_t kOpaqueRed = 0xff0000ff;  // as the game unpacks it
 
 class ArtTest : public BakeTest {
  protected:
   std::vector<Picture> render(const std::string& body) {
-    writeSvg("shared/props.svg", "<style>.red{fill:red}</style><circle id='ball' r='50'/>");
+    writeSvg("shared/props.svg", "<circle id='ball' r='50'/>");
     writeSvg("sheet.svg", body);
     const Definitions shared = loadSharedDefinitions(assets / "art");
     return renderPictures(Sheet(assets / "art/sheet.svg", shared));
@@ -18,20 +21,27 @@ class ArtTest : public BakeTest {
 };
 
 TEST_F(ArtTest, TilesAreExtrudedAndFiguresKeepAClearBorder) {
-  const Atlas atlas = packAtlas(render(
-      "<g id='tile' data-box='-3 0 10.3 7'><rect x='-9' y='-9' width='40' height='40' class='red'/></g>"
-      "<g id='figure'><rect width='9' height='9'/></g>"));
-  const Image& page = atlas.pages.at(0);
-  const PixelRect tile = atlas.placements[0][0].source;
-  for (int y = tile.y - 4; y < tile.y + tile.height + 4; ++y) {
-    for (int x = tile.x - 4; x < tile.x + tile.width + 4; ++x)
-      ASSERT_EQ(page.at(x, y), kOpaqueRed) << x << " " << y;
-  }
-  const PixelRect figure = atlas.placements[1][0].source;
-  const PixelRect ink = page.cropped({figure.x - 4, figure.y - 4, figure.width + 8, figure.height + 8}).ink();
-  EXPECT_EQ(figure.width, 20);
+  writeSvg("shared/props.svg", "<style>.red{fill:red}</style>");
+  writeSvg("sheet.svg",
+           "<g id='tile' data-box='-3 0 10.3 7'><rect x='-9' y='-9' width='40' height='40' class='red'/></g>"
+           "<g id='figure'><rect width='9' height='9'/></g>");
+  bake();
+  const Assets baked(out.string());
+  const auto unpacked = [&](const char* name) {
+    const BakedImage& source = baked.images().at(baked.sprite(name)->frames[0].image);
+    std::vector<std::uint8_t> bytes;
+    source.unpack(bytes);
+    Image image(source.borderedSize().width, source.borderedSize().height);
+    std::memcpy(image.pixels.data(), bytes.data(), bytes.size());
+    return image;
+  };
+  EXPECT_EQ(unpacked("tile").pixels, std::vector<std::uint32_t>(32 * 24, kOpaqueRed));
+  const PixelRect ink = unpacked("figure").ink();
   EXPECT_EQ(ink.x, 5);
   EXPECT_EQ(ink.width, 18);
+
+  fs::resize_file(out / "images/sheet.pack", fs::file_size(out / "images/sheet.pack") - 1);
+  EXPECT_THROW(unpacked("figure"), AssetError);
 }
 
 TEST_F(ArtTest, TheBoxIsTheInkAroundTheOriginWhereverTheSheetPutsIt) {
@@ -58,19 +68,10 @@ TEST_F(ArtTest, FramesAreDrawnOrSampled) {
   EXPECT_TRUE(pictures[3].frames[0].area.empty());
   EXPECT_EQ(pictures[3].box.width, 12);
 
-  const Atlas atlas = packAtlas(pictures);
-  EXPECT_EQ(atlas.placements[0][0].source.x, atlas.placements[1][2].source.x) << "equal frames share pixels";
-}
-
-TEST_F(ArtTest, WhatDoesNotFitOnAPageGoesToTheNext) {
-  const Atlas atlas =
-      packAtlas(render("<g id='a' data-box='0 0 1020 600'><rect width='1020' height='600'/></g>"
-                       "<g id='b' data-box='0 0 10 600'><rect width='10' height='600'/></g>"
-                       "<g id='c'><circle r='5'/></g>"));
-  ASSERT_EQ(atlas.pages.size(), 2U);
-  EXPECT_EQ(atlas.pages[0].width, 2048);
-  EXPECT_EQ(atlas.pages[1].width, 28);
-  EXPECT_EQ(atlas.placements[2][0].page, 0U);
+  ImagePack pack;
+  const std::size_t first = pack.add(pictures[0].frames[0].image);
+  EXPECT_NE(pack.add(pictures[2].frames[0].image), first);
+  EXPECT_EQ(pack.add(pictures[1].frames[2].image), first) << "equal frames share pixels";
 }
 
 }  // namespace

@@ -44,15 +44,15 @@ TEST_F(BakeTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
   EXPECT_EQ(bake(), 1);
   EXPECT_EQ(catalogue()["sprites"]["a"]["box"][2], 18);
 
-  fs::remove(out / "pages/b-0.lz4");
+  fs::remove(out / "images/b.pack");
   EXPECT_EQ(bake(), 1);
 
   fs::remove(assets / "art/a.svg");
   write("sounds/s.sounds", "# Only one is left.\nsound high\nsynth 0.1 sine 900");
   EXPECT_EQ(bake(), 0);
-  EXPECT_FALSE(fs::exists(out / "pages/a-0.lz4"));
+  EXPECT_FALSE(fs::exists(out / "images/a.pack"));
   EXPECT_FALSE(fs::exists(out / "sounds/low.wav"));
-  EXPECT_EQ(catalogue()["sprites"]["b"]["frames"][0]["page"], 0);
+  EXPECT_EQ(catalogue()["sprites"]["b"]["frames"][0]["image"], 0);
 }
 
 }  // namespace

@@ -180,7 +180,8 @@ TEST_F(Pixels, FineArtIsSmoothWhenSmallAndRenderersKeepApart) {
   Image stripes{{64, 64}, std::vector<std::uint8_t>(64 * 64 * 4)};
   for (int row = 0; row < 64; row += 4) std::fill_n(&stripes.pixels[row * 64 * 4], 64 * 4, 255);
   const std::unique_ptr<Renderer> second = makeOffscreenRenderer();
-  const TextureId texture = second->createTexture(stripes.size, stripes.pixels, true);
+  const TextureId texture = second->createTexture(stripes.size, true);
+  second->updateTexture(texture, 0, 0, stripes);
   second->fitScreen({8, 8});
   second->clear(0, kBlack, 1);
 

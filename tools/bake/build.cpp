@@ -1,12 +1,10 @@
 #include "build.h"
 
-#include <lz4hc.h>
-
 #include <deque>
 #include <map>
 
-#include "art/atlas.h"
 #include "art/blank_sprite.h"
+#include "art/image_pack.h"
 #include "art/render.h"
 #include "ledger.h"
 #include "platform/assets/assets.h"
@@ -30,61 +28,45 @@ class Names {
   std::map<std::string, fs::path> files_;
 };
 
-std::string compress(const std::string& bytes) {
-  const int size = static_cast<int>(bytes.size());
-  std::string block(static_cast<std::size_t>(LZ4_compressBound(size)), '\0');
-  const int used =
-      LZ4_compress_HC(bytes.data(), block.data(), size, static_cast<int>(block.size()), LZ4HC_CLEVEL_MIN);
-  block.resize(static_cast<std::size_t>(used));
-  return block;
-}
-
 json toJson(const Area& area) { return {area.x, area.y, area.width, area.height}; }
-json toJson(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
-// Writes a sheet's pages as `stem`-0.lz4 and so on. Its frames count pages from the sheet's first.
-Product bakeSheet(const Sheet& sheet, const std::string& stem, const fs::path& out) {
+// Writes a sheet's images to `file`. Its frames count images from the sheet's first; an empty one has none.
+Product bakeSheet(const Sheet& sheet, const std::string& file, const fs::path& out) {
   const std::vector<Picture> pictures = renderPictures(sheet);
-  const Atlas atlas = packAtlas(pictures);
-  Product product{{}, {{"pages", json::array()}, {"sprites", json::object()}}};
-  for (const Image& page : atlas.pages) {
-    const std::string file = fmt::format("{}-{}.lz4", stem, product.files.size());
-    writeFile(out / file, compress(page.rgba()));
-    product.files.push_back(file);
-    product.entry["pages"].push_back({{"file", file}, {"width", page.width}, {"height", page.height}});
-  }
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const Picture& picture = pictures[i];
+  ImagePack pack;
+  json sprites = json::object(), images = json::array();
+  for (const Picture& picture : pictures) {
     json frames = json::array();
-    for (std::size_t frame = 0; frame < picture.frames.size(); ++frame) {
-      const Placement& placement = atlas.placements[i][frame];
-      frames.push_back({{"page", placement.page},
-                        {"source", toJson(placement.source)},
-                        {"area", toJson(picture.frames[frame].area)}});
+    for (const Frame& frame : picture.frames) {
+      json& row = frames.emplace_back(json::object());
+      if (!frame.area.empty()) row = {{"image", pack.add(frame.image)}, {"area", toJson(frame.area)}};
     }
-    product.entry["sprites"][picture.name] = {
+    sprites[picture.name] = {
         {"box", toJson(picture.box)}, {"rate", picture.rate}, {"shape", picture.shape}, {"frames", frames}};
   }
-  return product;
+  for (const auto& [image, bytes] : pack.entries()) images.push_back({image->width, image->height, bytes});
+  writeFile(out / file, pack.bytes());
+  return {{file}, {{"pack", {{"file", file}, {"images", images}}}, {"sprites", sprites}}};
 }
 
 void addSheets(const std::deque<Sheet>& sheets, const fs::path& art, const fs::path& out, Ledger& ledger,
                json& catalogue) {
   std::vector<Product> products(sheets.size());
   inParallel(sheets.size(), [&](std::size_t i) {
-    const std::string stem =
-        ("pages" / sheets[i].file().lexically_relative(art)).replace_extension().string();
+    const std::string file =
+        ("images" / sheets[i].file().lexically_relative(art)).replace_extension(".pack").string();
     products[i] =
-        ledger.obtain(stem, sheets[i].fingerprint(), [&] { return bakeSheet(sheets[i], stem, out); });
+        ledger.obtain(file, sheets[i].fingerprint(), [&] { return bakeSheet(sheets[i], file, out); });
   });
+  std::size_t firstImage = 0;
   for (Product& product : products) {
-    const std::size_t firstPage = catalogue["pages"].size();
-    for (const json& page : product.entry["pages"]) catalogue["pages"].push_back(page);
     for (json& sprite : product.entry["sprites"]) {
       for (json& frame : sprite["frames"]) {
-        if (frame["source"][2] != 0) frame["page"] = firstPage + frame["page"].get<std::size_t>();
+        if (!frame.empty()) frame["image"] = firstImage + frame["image"].get<std::size_t>();
       }
     }
+    firstImage += product.entry["pack"]["images"].size();
+    catalogue["packs"].push_back(product.entry["pack"]);
     catalogue["sprites"].update(product.entry["sprites"]);
   }
 }
@@ -160,7 +142,7 @@ int build(const fs::path& assets, const fs::path& out) {
   const std::vector<Recipe> recipes = readAllRecipes(assets);
 
   Ledger ledger(out);
-  json catalogue = {{"pages", json::array()},
+  json catalogue = {{"packs", json::array()},
                     {"sprites", json::object()},
                     {"skeletons", json::array()},
                     {"sounds", json::object()}};

@@ -140,13 +140,14 @@ Measurement Driver::bench(int frames) {
   int drawCalls = 0;
   for (; frames > 0; --frames) {
     if (Player* playing = player(); playing && !playing->over(world())) playing->play(world(), fingers);
+    const long callsBefore = game_->painter().drawCalls();
     const auto start = Time::now();
     game_->step();
     logic.push_back(msSince(start));
     game_->render();
     renderer_->finish();
     whole.push_back(msSince(start));
-    drawCalls = std::max(drawCalls, game_->painter().drawCalls());
+    drawCalls = std::max(drawCalls, int(game_->painter().drawCalls() - callsBefore));
   }
   return {spreadOf(logic), spreadOf(whole), drawCalls};
 }

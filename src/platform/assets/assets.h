@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,9 +17,19 @@ struct AssetError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct AtlasPage {
-  std::string path;
-  Size size;
+// The pixels of one frame: an LZ4 block in its sheet's file. Around them lies a border that repeats their
+// edge and fills them up to whole texels of the coarsest mipmap, so that filtering takes nothing from
+// neighbours.
+struct BakedImage {
+  static constexpr int kBorder = 4, kLongestSide = 2040;
+
+  Size size;  // without the border
+  std::shared_ptr<const std::string> path;
+  int offset = 0, bytes = 0;
+
+  Size borderedSize() const;
+  // Fills `pixels` with premultiplied RGBA, top row first, border and all.
+  void unpack(std::vector<std::uint8_t>& pixels) const;
 };
 
 struct SoundData {
@@ -46,13 +57,12 @@ class Assets {
   // The contents of a file, such as "text/languages.txt".
   std::string text(std::string_view file) const;
 
-  const std::vector<AtlasPage>& pages() const { return pages_; }
-  // Premultiplied RGBA, top row first.
-  std::vector<std::uint8_t> pixels(const AtlasPage& page) const;
+  // The images that the sprites' frames refer to by number.
+  const std::vector<BakedImage>& images() const { return images_; }
 
  private:
   std::string folder_;
-  std::vector<AtlasPage> pages_;
+  std::vector<BakedImage> images_;
   ByName<Sprite> sprites_;
   ByName<SoundData> sounds_;
 };

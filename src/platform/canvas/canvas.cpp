@@ -263,7 +263,6 @@ void Canvas::drawFrame(const SpriteFrame& frame, const Affine& mapping, const st
 
 void Canvas::submit(const SpriteFrame* source, const Quad& quad) const {
   if (!painter_->hasPixels()) return;
-  const Rect uv = source ? source->uv : Rect{};
   std::array<Vertex, 4> vertices{};
   Rect cover;
   for (int i = 0; i < 4; ++i) {
@@ -279,19 +278,24 @@ void Canvas::submit(const SpriteFrame* source, const Quad& quad) const {
         float(clip[1]),
         float(clip[2]),
         float(clip[3]),
-        float(uv.left + point.u * uv.width()),
-        float(uv.top + point.v * uv.height()),
+        0,
+        0,
         {part(point.tint.red), part(point.tint.green), part(point.tint.blue), part(additive_ ? 0 : 255)}};
   }
   const Rect open = state_.clip.value_or(Rect{0, 0, 1, 1});
   cover = common(cover, {open.left * 2 - 1, open.top * 2 - 1, open.right * 2 - 1, open.bottom * 2 - 1});
   if (!(cover.width() > 0 && cover.height() > 0)) return;
 
-  const std::shared_ptr<Texture> white;
-  const std::shared_ptr<Texture>& texture = source ? painter_->texture(*source) : white;
+  // Only what shows is loaded.
+  const auto [texture, uv] = source ? painter_->place(*source) : Atlas::Place{};
+  for (int i = 0; i < 4; ++i) {
+    vertices[i].u = float(uv.left + quad[i].u * uv.width());
+    vertices[i].v = float(uv.top + quad[i].v * uv.height());
+  }
   DrawState state = state_;
-  state.texture = texture ? texture->id : 0;
-  painter_->add(state, {&texture, &target_, &sampler_}, vertices, cover);
+  state.texture = texture;
+  const std::shared_ptr<Texture> none;
+  painter_->add(state, {source ? &source->texture : &none, &target_, &sampler_}, vertices, cover);
 }
 
 }  // namespace zorvi

@@ -1,6 +1,8 @@
 #include "platform/canvas/painter.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 namespace zorvi {
 namespace {
@@ -16,8 +18,8 @@ bool overlap(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-Texture::Texture(Painter& painter, Size size, std::span<const std::uint8_t> pixels, bool mipmaps)
-    : size(size), id(painter.renderer_.createTexture(size, pixels, mipmaps)), painter_(painter) {
+Texture::Texture(Painter& painter, Size size)
+    : size(size), id(painter.renderer_.createTexture(size, false)), painter_(painter) {
   ++painter_.textures_;
 }
 
@@ -83,18 +85,16 @@ Painter::Painter(const Assets& assets, Renderer& renderer)
     : assets_(assets),
       renderer_(renderer),
       hasPixels_(renderer.hasPixels()),
-      pages_(assets.pages().size()),
-      pageUsedAt_(pages_.size()),
+      atlas_(assets, renderer),
       sceneCopy_(kNoCommand),
       textCache_(std::make_unique<TextCache>()) {}
 
 Painter::~Painter() = default;
 
 void Painter::beginFrame(Size overlay, Colour background) {
-  if (frame_++ == dropPagesAt_) {
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-      if (pageUsedAt_[i] < dropPagesAt_) pages_[i] = nullptr;
-    }
+  if (std::exchange(newPictures_, false)) {
+    flush(false);
+    atlas_.clear();
   }
   overlay_ = overlay;
   screen_ = renderer_.fitScreen(overlay);
@@ -111,40 +111,31 @@ void Painter::endScene() {
 
 void Painter::flush(bool screen) {
   if (used_ == 0) return;
-  drawCalls_ = 0;
   for (Command& command : std::span(commands_).first(used_)) {
     if (command.type == Command::Type::copyScreen && screen) renderer_.copyScreen(command.held[0]->id);
     if (screen || command.state.target != 0) {
       if (command.type == Command::Type::clear)
         renderer_.clear(command.state.target, command.colour, command.alpha);
-      if (command.type == Command::Type::draw) {
-        renderer_.draw(command.state, command.vertices);
-        ++drawCalls_;
-      }
+      if (command.type == Command::Type::draw) drawCalls_ += renderer_.draw(command.state, command.vertices);
     }
     command.held = {};
   }
   used_ = barrier_ = 0;
   sceneCopy_ = kNoCommand;
+  atlas_.release();
 }
-
-void Painter::dropIdlePages() { dropPagesAt_ = frame_ + 1; }
 
 int Painter::targetCount() const {
-  const auto loaded =
-      std::count_if(pages_.begin(), pages_.end(), [](const auto& page) { return page != nullptr; });
-  return textures_ - int(loaded) - (frameImage_ ? 1 : 0) - (textCache_->hasPage() ? 1 : 0);
+  return textures_ - (frameImage_ ? 1 : 0) - (textCache_->hasPage() ? 1 : 0);
 }
 
-const std::shared_ptr<Texture>& Painter::texture(const SpriteFrame& frame) {
-  if (frame.page < 0) return frame.texture;
-  auto& loaded = pages_[frame.page];
-  if (!loaded) {
-    const AtlasPage& page = assets_.pages()[frame.page];
-    loaded = std::make_shared<Texture>(*this, page.size, assets_.pixels(page), true);
-  }
-  pageUsedAt_[frame.page] = frame_;
-  return loaded;
+// Where a frame's pixels lie until the next flush.
+Atlas::Place Painter::place(const SpriteFrame& frame) {
+  if (frame.texture) return {frame.texture->id, frame.uv};
+  const auto& [page, whole] = atlas_.hold(frame.image);
+  const Rect& part = frame.uv;
+  return {page, Rect::sized(whole.left + part.left * whole.width(), whole.top + part.top * whole.height(),
+                            part.width() * whole.width(), part.height() * whole.height())};
 }
 
 const TextPicture& Painter::textPicture(std::string_view text, int pixelSize) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/assets/assets.h"
+#include "platform/canvas/atlas.h"
 #include "platform/canvas/renderer.h"
 
 namespace zorvi {
@@ -15,7 +15,7 @@ class Painter;
 // A texture of the renderer, freed with its last holder.
 class Texture {
  public:
-  Texture(Painter& painter, Size size, std::span<const std::uint8_t> pixels = {}, bool mipmaps = false);
+  Texture(Painter& painter, Size size);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -47,14 +47,14 @@ class Painter {
   void endScene();
   // Draws what has been collected. Without `screen`, only what goes into render targets is drawn.
   void flush(bool screen);
-  // Frees the atlas pages that the next frame does not use.
-  void dropIdlePages();
+  // Says that the next frame draws other pictures than the last, so that it starts with an empty atlas.
+  void expectNewPictures() { newPictures_ = true; }
 
   // The strings drawn in this frame.
   const std::vector<std::string>& texts() const { return texts_; }
-  // How many batches the last flush drew.
-  int drawCalls() const { return drawCalls_; }
-  // How many textures live, atlas pages and the painter's own left out.
+  // How many draw calls the renderer has made so far.
+  long drawCalls() const { return drawCalls_; }
+  // How many textures live, the painter's own left out.
   int targetCount() const;
 
  private:
@@ -64,7 +64,7 @@ class Painter {
   class TextCache;
   using Held = std::array<const std::shared_ptr<Texture>*, 3>;
 
-  const std::shared_ptr<Texture>& texture(const SpriteFrame& frame);
+  Atlas::Place place(const SpriteFrame& frame);
   const TextPicture& textPicture(std::string_view text, int pixelSize);
   double pixelsPerUnit() const { return double(screen_.height) / overlay_.height; }
   Sprite frameImage();
@@ -78,11 +78,11 @@ class Painter {
   const Assets& assets_;
   Renderer& renderer_;
   const bool hasPixels_;
-  int textures_ = 0, drawCalls_ = 0;
+  int textures_ = 0;
+  long drawCalls_ = 0;
   Size overlay_{1, 1}, screen_{1, 1};
-  std::vector<std::shared_ptr<Texture>> pages_;
-  std::vector<int> pageUsedAt_;
-  int frame_ = 0, dropPagesAt_ = -1;
+  Atlas atlas_;
+  bool newPictures_ = false;
   std::vector<Command> commands_;  // kept for their buffers; the first `used_` count
   std::size_t used_ = 0, barrier_ = 0, sceneCopy_ = 0;
   Sprite frameImage_;

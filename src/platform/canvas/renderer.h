@@ -76,8 +76,9 @@ class Renderer {
   // False for a backend without pixels, for which nothing needs drawing.
   virtual bool hasPixels() const = 0;
 
-  // Transparent when `pixels` is empty. Any texture can be a target. All are filtered and clamped.
-  virtual TextureId createTexture(Size size, std::span<const std::uint8_t> pixels, bool mipmaps) = 0;
+  // A plain texture begins transparent and can be a target. One with mipmaps begins undefined and is filled
+  // by updateTexture alone, at places and sizes that are multiples of four. All are filtered and clamped.
+  virtual TextureId createTexture(Size size, bool mipmaps) = 0;
   virtual void updateTexture(TextureId texture, int x, int y, const Image& image) = 0;
   virtual void destroyTexture(TextureId texture) = 0;
 
@@ -85,8 +86,8 @@ class Renderer {
   virtual Size fitScreen(Size overlay) = 0;
   // Clearing the screen clears its depth too.
   virtual void clear(TextureId target, Colour colour, double alpha) = 0;
-  // Four vertices a quad, in order around it.
-  virtual void draw(const DrawState& state, std::span<const Vertex> quads) = 0;
+  // Four vertices a quad, in order around it. Answers how many draw calls it made of them.
+  virtual int draw(const DrawState& state, std::span<const Vertex> quads) = 0;
   // Stretches the screen's picture over a texture.
   virtual void copyScreen(TextureId into) = 0;
   virtual Image read(TextureId target) = 0;
@@ -98,15 +99,15 @@ class Renderer {
 };
 
 // The backend of a game that nobody watches.
-class NullRenderer final : public Renderer {
+class NullRenderer : public Renderer {
  public:
   bool hasPixels() const override { return false; }
-  TextureId createTexture(Size, std::span<const std::uint8_t>, bool) override { return 1; }
+  TextureId createTexture(Size, bool) override { return 1; }
   void updateTexture(TextureId, int, int, const Image&) override {}
   void destroyTexture(TextureId) override {}
   Size fitScreen(Size overlay) override { return overlay; }
   void clear(TextureId, Colour, double) override {}
-  void draw(const DrawState&, std::span<const Vertex>) override {}
+  int draw(const DrawState&, std::span<const Vertex>) override { return 0; }
   void copyScreen(TextureId) override {}
   Image read(TextureId) override { return {}; }
   void finish() override {}

@@ -34,15 +34,17 @@ bool changes(std::optional<T>& told, const T& value) {
 
 void enable(GLenum feature, bool on) { (on ? glEnable : glDisable)(feature); }
 
-// Fills `levels` mipmaps of the bound texture, a band of rows at a time so that they need little memory.
-void upload(int levels, Size size, std::span<const std::uint8_t> pixels) {
+// Puts an image on `levels` mipmaps of the bound texture, a band of rows at a time so that they need little
+// memory.
+void upload(int levels, int x, int y, const Image& image) {
+  const Size size = image.size;
   for (int top = 0; top < size.height; top += kBandRows) {
-    const auto send = [top](int level, Size band, std::span<const std::uint8_t> rows) {
-      glTexSubImage2D(GL_TEXTURE_2D, level, 0, top >> level, band.width, band.height, GL_RGBA,
+    const auto send = [&](int level, Size band, std::span<const std::uint8_t> rows) {
+      glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, (y + top) >> level, band.width, band.height, GL_RGBA,
                       GL_UNSIGNED_BYTE, rows.data());
     };
     const Size band{size.width, std::min(kBandRows, size.height - top)};
-    const auto rows = pixels.subspan(std::size_t(top) * size.width * kPixelBytes);
+    const auto rows = std::span(image.pixels).subspan(std::size_t(top) * size.width * kPixelBytes);
     send(0, band, rows);
     Image half;
     for (int level = 1; level < levels; ++level) {
@@ -82,8 +84,8 @@ GlRenderer::GlRenderer(const Video& video, const char* title, Size size, std::ui
   glSamplerParameteri(mipmapSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glSamplerParameteri(mipmapSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   setUpQuads();
-  constexpr std::array<std::uint8_t, kPixelBytes> kWhitePixel{255, 255, 255, 255};
-  white_ = GlRenderer::createTexture({1, 1}, kWhitePixel, false);
+  white_ = GlRenderer::createTexture({1, 1}, false);
+  GlRenderer::updateTexture(white_, 0, 0, {{1, 1}, {255, 255, 255, 255}});
 }
 
 // Binds for good the buffer that vertices stream through, and the indices that make triangles of them.
@@ -108,34 +110,25 @@ void GlRenderer::setUpQuads() {
   describe(kTintAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
 }
 
-TextureId GlRenderer::createTexture(Size size, std::span<const std::uint8_t> pixels, bool mipmaps) {
+TextureId GlRenderer::createTexture(Size size, bool mipmaps) {
   context_.makeCurrent();
   size = {std::max(size.width, 1), std::max(size.height, 1)};
-  mipmaps = mipmaps && std::min(size.width, size.height) >= 1 << (kMipmapLevels - 1);
-  const int levels = mipmaps ? kMipmapLevels : 1;
   GLuint texture = 0;
   glGenTextures(1, &texture);
   textures_[texture] = {size, mipmaps};
   bindTexture(kImageUnit, texture);
-  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.width, size.height);
+  glTexStorage2D(GL_TEXTURE_2D, mipmaps ? kMipmapLevels : 1, GL_RGBA8, size.width, size.height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (pixels.empty()) {
-    GlRenderer::clear(texture, kBlack, 0);
-  } else {
-    upload(levels, size, pixels);
-  }
+  if (!mipmaps) GlRenderer::clear(texture, kBlack, 0);
   return texture;
 }
 
 void GlRenderer::updateTexture(TextureId texture, int x, int y, const Image& image) {
   context_.makeCurrent();
-  TextureData& data = textures_.at(texture);
-  data.staleMipmaps = data.mipmaps;
   bindTexture(kImageUnit, texture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.size.width, image.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  image.pixels.data());
+  upload(textures_.at(texture).mipmaps ? kMipmapLevels : 1, x, y, image);
 }
 
 void GlRenderer::destroyTexture(TextureId texture) {
@@ -171,10 +164,11 @@ void GlRenderer::clear(TextureId target, Colour colour, double alpha) {
   if (target == 0) depthIsStale_ = true;
 }
 
-void GlRenderer::draw(const DrawState& state, std::span<const Vertex> quads) {
+int GlRenderer::draw(const DrawState& state, std::span<const Vertex> quads) {
   context_.makeCurrent();
-  sample(kImageUnit, state.texture);
-  if (!state.samplerName.empty()) sample(kSamplerUnit, state.sampler);
+  const auto orWhite = [&](TextureId texture) { return texture == 0 ? white_ : texture; };
+  bindTexture(kImageUnit, orWhite(state.texture));
+  if (!state.samplerName.empty()) bindTexture(kSamplerUnit, orWhite(state.sampler));
   const bool onScreen = state.target == 0;
   const PixelBox box = drawOn(state.target).box;
   if (changes(told_.viewport, box)) glViewport(box.x, box.y, box.size.width, box.size.height);
@@ -182,8 +176,9 @@ void GlRenderer::draw(const DrawState& state, std::span<const Vertex> quads) {
   useScissor(state.clip ? std::optional(partOf(box, *state.clip, onScreen)) : std::nullopt);
   useBlend(state.blend);
   useProgram(state, box);
-  const TextureData& texture = textures_.at(state.texture == 0 ? white_ : state.texture);
-  while (!quads.empty()) {
+  const TextureData& texture = textures_.at(orWhite(state.texture));
+  int calls = 0;
+  for (; !quads.empty(); ++calls) {
     auto batch = quads.first(std::min(quads.size(), kMostVertices));
     const QuadRun run = texture.mipmaps ? leadingRun(batch, texture.size, box.size) : QuadRun{batch.size()};
     batch = batch.first(run.vertices);
@@ -193,6 +188,7 @@ void GlRenderer::draw(const DrawState& state, std::span<const Vertex> quads) {
     glDrawElements(GL_TRIANGLES, GLsizei(batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     quads = quads.subspan(batch.size());
   }
+  return calls;
 }
 
 void GlRenderer::copyScreen(TextureId into) {
@@ -235,10 +231,6 @@ GlRenderer::Surface GlRenderer::surface(TextureId target) {
 
 // Makes a target the one that is drawn on.
 GlRenderer::Surface GlRenderer::drawOn(TextureId target) {
-  if (target != 0) {
-    TextureData& data = textures_.at(target);
-    data.staleMipmaps = data.mipmaps;
-  }
   const Surface found = surface(target);
   bindFramebuffer(found.framebuffer);
   return found;
@@ -251,13 +243,6 @@ void GlRenderer::bindFramebuffer(GLuint framebuffer) {
 void GlRenderer::bindTexture(Unit unit, GLuint texture) {
   if (changes(told_.unit, GLint(unit))) glActiveTexture(GL_TEXTURE0 + unit);
   if (changes(told_.textures.at(unit), texture)) glBindTexture(GL_TEXTURE_2D, texture);
-}
-
-// Binds a texture for a shader to read.
-void GlRenderer::sample(Unit unit, TextureId texture) {
-  if (texture == 0) texture = white_;
-  bindTexture(unit, texture);
-  if (std::exchange(textures_.at(texture).staleMipmaps, false)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlRenderer::useScissor(const std::optional<PixelBox>& box) {

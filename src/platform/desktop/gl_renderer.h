@@ -26,12 +26,12 @@ struct PixelBox {
 class GlRenderer : public Renderer {
  public:
   bool hasPixels() const override { return true; }
-  TextureId createTexture(Size size, std::span<const std::uint8_t> pixels, bool mipmaps) override;
+  TextureId createTexture(Size size, bool mipmaps) override;
   void updateTexture(TextureId texture, int x, int y, const Image& image) override;
   void destroyTexture(TextureId texture) override;
   Size fitScreen(Size overlay) override;
   void clear(TextureId target, Colour colour, double alpha) override;
-  void draw(const DrawState& state, std::span<const Vertex> quads) override;
+  int draw(const DrawState& state, std::span<const Vertex> quads) override;
   void copyScreen(TextureId into) override;
   Image read(TextureId target) override;
   void finish() override;
@@ -56,7 +56,7 @@ class GlRenderer : public Renderer {
  private:
   struct TextureData {
     Size size;
-    bool mipmaps = false, staleMipmaps = false;
+    bool mipmaps = false;
     GLuint framebuffer = 0;  // made when first needed
   };
   // What OpenGL was last told, so that nothing is told twice.
@@ -74,7 +74,6 @@ class GlRenderer : public Renderer {
   Surface drawOn(TextureId target);
   void bindFramebuffer(GLuint framebuffer);
   void bindTexture(Unit unit, GLuint texture);
-  void sample(Unit unit, TextureId texture);
   void useScissor(const std::optional<PixelBox>& box);
   void useBlend(Blend blend);
   void useDepthTest(bool test);

@@ -47,19 +47,17 @@ Window::Window() : GlRenderer(visible(*this), kTitle, kPortrait, kFlags) {
 }
 
 void Window::setIcon(const Assets& assets, const Sprite& picture) {
-  const SpriteFrame& frame = picture->frames.at(0);
-  const AtlasPage& page = assets.pages().at(frame.page);
-  const auto across = [&](double u) { return int(std::lround(u * page.size.width)); };
-  const auto down = [&](double v) { return int(std::lround(v * page.size.height)); };
-  std::vector<std::uint8_t> pixels = assets.pixels(page);
+  const BakedImage& image = assets.images().at(picture->frames.at(0).image);
+  std::vector<std::uint8_t> pixels;
+  image.unpack(pixels);
   for (std::size_t at = 0; at < pixels.size(); at += 4) {  // an icon's colours are not premultiplied
     const int alpha = std::max<int>(pixels[at + 3], 1);
     for (std::size_t part = at; part < at + 3; ++part) pixels[part] = pixels[part] * 255 / alpha;
   }
-  const int pitch = page.size.width * 4;
-  const Owned<SDL_Surface, SDL_FreeSurface> icon(SDL_CreateRGBSurfaceWithFormatFrom(
-      &pixels.at(down(frame.uv.top) * pitch + across(frame.uv.left) * 4), across(frame.uv.width()),
-      down(frame.uv.height()), 32, pitch, SDL_PIXELFORMAT_RGBA32));
+  const int pitch = image.borderedSize().width * 4;
+  const Owned<SDL_Surface, SDL_FreeSurface> icon(
+      SDL_CreateRGBSurfaceWithFormatFrom(&pixels.at(BakedImage::kBorder * (pitch + 4)), image.size.width,
+                                         image.size.height, 32, pitch, SDL_PIXELFORMAT_RGBA32));
   SDL_SetWindowIcon(handle(), icon.get());
 }
 

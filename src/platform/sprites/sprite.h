@@ -14,11 +14,11 @@ class Assets;
 class Texture;
 struct SkeletonData;
 
-// One frame of a picture: a rectangle of an atlas page, or of a render target.
+// One frame of a picture: a rectangle of a baked image, or of a render target.
 struct SpriteFrame {
-  int page = -1;
-  std::shared_ptr<Texture> texture;  // in place of a page
-  Rect uv;                           // in the texture, 0 to 1
+  int image = -1;                    // among Assets::images
+  std::shared_ptr<Texture> texture;  // in place of an image
+  Rect uv;                           // in the image or texture, 0 to 1
   Rect area;                         // where that rectangle lies around the origin
 };
 

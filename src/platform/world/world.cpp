@@ -140,7 +140,7 @@ bool World::changeRoom() {
   if (std::exchange(restarting_, false)) game_.setUp();
   room_ = std::exchange(nextRoom_, nullptr);
   ++roomVisit_;
-  game_.painter().dropIdlePages();
+  game_.painter().expectNewPictures();
 
   for (const Placement& placement : room_->placements) {
     const bool cameAlong = all(placement.kind).find([](const Instance& other) { return other.persistent; });

@@ -8,6 +8,8 @@
 
 #include "art/frames.h"
 
+#include "platform/assets/assets.h"
+
 namespace zorvi::bake {
 namespace {
 
@@ -15,7 +17,7 @@ namespace {
 constexpr int kMargin = 4;
 constexpr int kFilterMargin = 48;
 // The renderer's estimate of the ink overlooks clipping, so it may be far larger than the picture.
-constexpr int kLargestEstimate = 4 * kLongestSide;
+constexpr int kLargestEstimate = 4 * BakedImage::kLongestSide;
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -85,12 +87,12 @@ Frame trimmed(const Frame& frame) {
 void checkSize(double width, double height, int limit) {
   if (width <= limit && height <= limit) return;
   fail("{:.0f} x {:.0f} pixels is too large (at most {} a side): lower data-density", width, height,
-       kLongestSide);
+       BakedImage::kLongestSide);
 }
 
 // Whole pixels fill the box exactly, so that tiles meet.
 Frame renderInBox(const pugi::xml_document& document, const Area& box, double density, int margin) {
-  checkSize(std::round(box.width * density), std::round(box.height * density), kLongestSide);
+  checkSize(std::round(box.width * density), std::round(box.height * density), BakedImage::kLongestSide);
   const int width = std::max(1, static_cast<int>(std::lround(box.width * density)));
   const int height = std::max(1, static_cast<int>(std::lround(box.height * density)));
   const double marginX = margin * box.width / width;
@@ -114,7 +116,7 @@ Frame renderUnboxed(const pugi::xml_document& document, double density, int firs
                               static_cast<int>(width), static_cast<int>(height));
     const PixelRect ink = frame.image.ink();
     if (ink.width == 0) return {};
-    checkSize(ink.width + 2, ink.height + 2, kLongestSide);
+    checkSize(ink.width + 2, ink.height + 2, BakedImage::kLongestSide);
     if (ink.x > 0 && ink.y > 0 && ink.x + ink.width < width && ink.y + ink.height < height)
       return trimmed(frame);
   }

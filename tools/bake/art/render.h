@@ -10,9 +10,6 @@
 
 namespace zorvi::bake {
 
-// The longest side that a frame may have, in pixels.
-constexpr int kLongestSide = 2040;
-
 // The pictures whose names `wanted` accepts, or all of them, in source order.
 std::vector<Picture> renderPictures(const Sheet& sheet,
                                     const std::function<bool(const std::string&)>& wanted = nullptr);
