@@ -15,7 +15,7 @@ constexpr double kChainDepthStep = 100;
 constexpr double kWidthPerCharacter = 17, kBaseHeightScale = 0.25;
 constexpr double kCornerInset = 10, kCornerScale = 0.5;
 // How far the wooden frame reaches beyond the box.
-constexpr Vec2 kFrameMargin{8, 12};
+constexpr Vec2 kFrameMargin{9, 8};
 
 // A framed box that shows one language row until its ticket is tapped.
 class obj_cuadrado_texto : public Instance {

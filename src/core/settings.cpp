@@ -26,8 +26,7 @@ void closePanel(const Instance& part) {
 class objConfig_boton : public Instance {
  public:
   void update() override {
-    const bool hand = world().hasKind("objI_mano") && all("objI_mano").any();
-    const bool free = !hand && !messageBoxOpen(game());
+    const bool free = all("objI_mano").empty() && !messageBoxOpen(game());
     if (tap_.poll(*this, free, free)) crearConfig(*this);
   }
 

@@ -9,6 +9,8 @@ namespace zorvi {
 namespace {
 
 constexpr double kTextShadowDrop = 2, kAmountShadowDrop = 3;
+// A line of `font0`, from the top of its tall letters to their feet.
+constexpr double kLineHeight = 20;
 
 void drawWithShadow(const Canvas& canvas, std::string_view text, const TextLook& look, Colour colour,
                     double drop) {
@@ -28,12 +30,12 @@ void scrTexto(Game& game, const Canvas& canvas, std::string_view text, const Tex
                                        style.colour, style.alpha, style.maxWidth});
     return;
   }
+  const double scale = style.size / kTextSize;
   const TextLook look{.x = style.x,
-                      .y = style.y,
-                      .scale = style.size / kTextSize,
+                      .y = style.y - scale * kLineHeight / 2,
+                      .scale = scale,
                       .colour = style.colour,
                       .alpha = style.alpha / 255,
-                      .down = Align::end,
                       .maxWidth = style.maxWidth};
   drawWithShadow(canvas, text, look, kBlack, kTextShadowDrop);
 }

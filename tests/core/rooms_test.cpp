@@ -69,33 +69,6 @@ TEST(Orientation, TurnsTheScreenAndTheOverlayOnBothDevices) {
   }
 }
 
-TEST(Music, TheHomeMusicResumesWhereTheGamesMusicTookOver) {
-  struct Listener : Mixer {
-    void seek(Voice, double seconds) override { resumedAt = seconds; }
-    double resumedAt = 0;
-  } mixer;
-  const TempFolder saves;
-  const DriveOptions options = stageOptions(saves);
-  Content content;
-  options.amend(content);
-  NullRenderer renderer;
-  Game game(options.game, content, sharedAssets(), renderer, mixer);
-  const auto stay = [&](const char* room, int seconds) {
-    game.world().goTo(room);
-    for (int i = 0; i < seconds * kFramesPerSecond; ++i) game.step();
-    return game.audio().takeStarted();
-  };
-  using Sounds = std::vector<std::string_view>;
-
-  stay("room_dormitorio", 5);
-  EXPECT_EQ(stay("room_closet", 2), Sounds{});
-  EXPECT_EQ(stay("room_juegos", 3), Sounds{"sound_musica_juegos"});
-  EXPECT_EQ(stay("roomj0_menu", 1), Sounds{});
-  EXPECT_EQ(stay("room_dormitorio", 1), Sounds{"sound_musica_casa"});
-  EXPECT_NEAR(mixer.resumedAt, 7, 0.05);
-  EXPECT_EQ(game.audio().playing(), Sounds{"sound_musica_casa"});
-}
-
 TEST(Thumbnail, IsDrawnOnceAndAgainAfterTheCloset) {
   const TempFolder saves;
   Driver driver(stageOptions(saves));

@@ -99,7 +99,7 @@ TEST(StartUp, ValuesOutOfRangeReadAsTheirDefaults) {
   const obj_Inicial& player = inicial(driver.game());
   EXPECT_EQ(player.saves.monedas(), 1500);
   EXPECT_EQ(player.saves.nivel(), 1);
-  EXPECT_EQ(player.needs.stored(Need::vida), 0);
+  EXPECT_EQ(player.needs.stored(Need::vida), 1) << "a need is clamped";
   EXPECT_EQ(player.saves.map(SaveMap::refri).entries(), (DataMap::Entries{{"sprite129", 2.0}}));
   EXPECT_TRUE(player.saves.map(SaveMap::pociones).entries().empty());
   EXPECT_EQ(player.saves.JabonActual(), "sprite309");

@@ -87,7 +87,7 @@ TEST(Closet, HardDragsAgainstTheEndsNeitherLoseARailNorHideTheWayBack) {
   // This brings a wear button behind the back button.
   game.drag({150, 400}, {150, 205});
   const std::string before = game.folder().read("ropa.dat");
-  game.tap("obj_botonVolver");
+  game.tap("obj_botonBack");
   EXPECT_EQ(game.room(), "room_dormitorio");
   EXPECT_EQ(game.folder().read("ropa.dat"), before);
 }

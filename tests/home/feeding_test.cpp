@@ -5,11 +5,6 @@ namespace {
 
 constexpr double kClose = 1e-6;
 
-void feed(Driver& game) {
-  carryToMouth(game, game.screenPoint(game.one("objComida")));
-  lift(game);
-}
-
 std::string onPlate(Driver& game) {
   const Sprite& picture = game.one("objComida").sprite();
   return picture ? picture->name : "";

@@ -25,6 +25,11 @@ inline void lift(Driver& game) {
   game.step();
 }
 
+inline void feed(Driver& game) {
+  carryToMouth(game, game.screenPoint(game.one("objComida")));
+  lift(game);
+}
+
 // Waits until the pet is idle and the next item has faded in.
 inline void waitForAppetite(Driver& game) {
   game.step(40);

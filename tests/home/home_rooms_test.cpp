@@ -1,3 +1,4 @@
+#include "app/content.h"
 #include "core/navigation.h"
 #include "gestures.h"
 
@@ -65,6 +66,34 @@ TEST(HomeRooms, OpeningTheClosetClearsTheMarkOfNewClothes) {
   game.tap("obj_botonCloset");
   EXPECT_EQ(game.room(), "room_closet");
   EXPECT_EQ(savedNumber(game.folder(), "config.dat", "configs", "NuevaRopa"), 0);
+}
+
+TEST(HomeRooms, TheirMusicResumesWhereTheGamesMusicTookOver) {
+  struct Listener : Mixer {
+    void seek(Voice, double seconds) override { resumedAt = seconds; }
+    double resumedAt = 0;
+  } mixer;
+  const TempFolder saves;
+  writeSave(saves);
+  NullRenderer renderer;
+  Game game(optionsFor(saves).game, zorviContent(), sharedAssets(), renderer, mixer);
+
+  const struct {
+    const char* room;
+    int seconds;
+    std::string_view music;
+    double resumedAt;
+  } stays[]{{"room_dormitorio", 3, "sound_musica_casa", 0}, {"room_ventas", 2, "sound_musica_casa", 0},
+            {"room_juegos", 1, "sound_musica_juegos", 0},   {"room_j6_menu", 1, "sound_musica_juegos", 0},
+            {"room_juegos", 1, "sound_musica_juegos", 0},   {"room_dormitorio", 2, "sound_musica_casa", 5},
+            {"room_juegos", 1, "sound_musica_juegos", 5},   {"room_dormitorio", 1, "sound_musica_casa", 7}};
+  for (const auto& stay : stays) {
+    game.world().goTo(stay.room);
+    for (int i = 0; i < stay.seconds * kFramesPerSecond; ++i) game.step();
+    EXPECT_EQ(game.audio().playing(), std::vector{stay.music}) << stay.room;
+    EXPECT_NEAR(mixer.resumedAt, stay.resumedAt, 0.05) << stay.room;
+  }
+  EXPECT_EQ(std::ranges::count(game.audio().takeStarted(), "sound_musica_juegos"), 2);
 }
 
 TEST(Sleep, ItLastsAcrossARestartAndEndsOnLeavingTheBedroom) {
@@ -136,7 +165,7 @@ TEST(GamesRoom, AfterAGameItIsUprightAndPlaysTheGamesMusicAlone) {
   EXPECT_TRUE(audio.isPlaying("sound_musica_juegos"));
   EXPECT_FALSE(audio.isPlaying("sound_musica_casa"));
 
-  game.tap("obj_botonVolver");
+  game.tap("obj_botonBack");
   EXPECT_EQ(game.room(), "room_dormitorio");
   EXPECT_FALSE(audio.isPlaying("sound_musica_juegos"));
   EXPECT_TRUE(audio.isPlaying("sound_musica_casa"));

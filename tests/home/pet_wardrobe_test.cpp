@@ -134,8 +134,10 @@ TEST(PetWardrobe, RecolouringTurnsHuesOrBlackensAndKeepsAlpha) {
   const RenderTarget swatch = game.game().makeTarget(40, 20);
   game.game().canvasFor(swatch).rectangle({0, 0, 20, 20}, Colour{200, 80, 40});
   game.game().canvasFor(swatch).rectangle({20, 0, 40, 20}, Colour{200, 80, 40}, 0.5);
-  const std::pair<double, Colour> cases[] = {
-      {1.0 / 3, {40, 200, 80}}, {-1.0 / 3, {80, 40, 200}}, {-0.5, {40, 160, 200}}, {kBlackColour, kBlack}};
+  const std::pair<double, Colour> cases[] = {{1.0 / 3, {40, 200, 80}},
+                                             {-1.0 / 3, {80, 40, 200}},
+                                             {-0.5, {40, 160, 200}},
+                                             {kBlackColour, {36, 36, 36}}};
   for (const auto& [value, colour] : cases) {
     const Sprite copy = spriteSurf(game.game(), swatch.sprite({20, 10}), value);
     EXPECT_TRUE(game.has(copy, {-10, 0}, colour)) << value;
@@ -149,7 +151,7 @@ TEST(PetWardrobe, TheThumbnailIsTheDressedPetStandingOnItsOrigin) {
   const Sprite thumbnail = game.player().MonitoSprite();
   EXPECT_EQ(thumbnail->box, (Rect{-50, -160, 50, 10}));
   EXPECT_EQ(thumbnail->shape.bounds(), (Rect{-45, -60, 45, 5}));
-  EXPECT_TRUE(game.has(thumbnail, {-4, -102}, kBlack)) << "the hat";
+  EXPECT_TRUE(game.has(thumbnail, {-4, -102}, kBlack, 64)) << "the hat";
   EXPECT_TRUE(game.has(thumbnail, {0, -16}, kCream, 20)) << "the belly";
   EXPECT_TRUE(game.has(thumbnail, {0, 3}, {100, 100, 100})) << "no shadow: it jumps and flies";
 }

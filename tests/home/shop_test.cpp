@@ -1,6 +1,6 @@
 #include <numeric>
 
-#include "home/pet/pet.h"
+#include "gestures.h"
 #include "home/shop/tree.h"
 #include "home/shop/try_on.h"
 #include "shop_visitor.h"
@@ -54,11 +54,9 @@ void buyAllUnder(SavedGame& game, GoodsId category, Receipts& receipts) {
 }
 
 void feedFromPlate(SavedGame& game) {
-  const obj_monito& pet = *game.world().first<obj_monito>();
   game.game().clock().move(480);
-  ASSERT_TRUE(game.stepUntil(
-      [&] { return pet.accion == PetAction::idle && atLeast(game.one("objComida").alpha, 1); }, 900));
-  game.drag(game.screenPoint(game.one("objComida")), game.world().onScreen(pet, pet.mouthPoint()));
+  waitForAppetite(game);
+  feed(game);
 }
 
 TEST(Shop, EveryFoodAndPotionIsBoughtAtItsPriceAndEaten) {
@@ -84,7 +82,7 @@ TEST(Shop, EveryFoodAndPotionIsBoughtAtItsPriceAndEaten) {
   EXPECT_EQ(game.map(SaveMap::pociones), DataMap{});
 }
 
-TEST(Shop, EveryItemOfClothingIsBoughtAtItsPriceWornAndTakenOff) {
+TEST(Shop, EveryItemOfClothingIsBoughtAtItsPriceWornAcrossARestartAndTakenOff) {
   SavedGame game("room_ventas", kRich);
   Receipts receipts;
   buyAllUnder(game, kClothing, receipts);
@@ -109,7 +107,9 @@ TEST(Shop, EveryItemOfClothingIsBoughtAtItsPriceWornAndTakenOff) {
   for (const ClothingItem& item : receipts.clothing) {
     SCOPED_TRACE(closetKey(item));
     wearFromRail(game, item.tipo, item);
-    EXPECT_TRUE(wears(savedOutfit(game.folder()), item));
+    Driver restarted(optionsFor(game.folder()));
+    restarted.enter("room_dormitorio");
+    EXPECT_TRUE(wears(inicial(restarted.game()).outfit, item));
     if (!canTakeOff(item.tipo)) continue;
     wearFromRail(game, item.tipo, std::nullopt);
     EXPECT_TRUE(wearsNone(savedOutfit(game.folder()), item.tipo));
@@ -127,6 +127,8 @@ TEST(Shop, ASoapIsBoughtOnceAndChosenForNothing) {
   EXPECT_EQ(game.map(SaveMap::jabones).text("JabonActual"), "sprite306");
   EXPECT_EQ(game.heard("sound_comprar"), 8);
   EXPECT_FALSE(game.shows("$1500"));
+  game.enter("room_banho");
+  EXPECT_EQ(game.one("obj_jabon").frame(), 1);
 }
 
 TEST(Shop, ExactCoinsAndLevelBuyAndOneLessWritesNothing) {
@@ -177,6 +179,14 @@ TEST(Shop, ADragScrollsTheListAndBuysNothing) {
   EXPECT_EQ(game.coins(), kRich.monedas);
   game.drag({125, 265}, {125, 280});
   EXPECT_EQ(game.coins(), kRich.monedas - 30);
+}
+
+TEST(Shop, ATapAtTheFootOfTheWindowBuysThoughTheBackButtonIsNear) {
+  SavedGame game("room_ventas", kRich);
+  choose(game, {kFood, 149});
+  game.step(kShopSettles);
+  game.tap(Vec2{240, 726});
+  EXPECT_EQ(game.coins(), kRich.monedas - 150);
 }
 
 TEST(Shop, TheTopLevelWaitsAndTheBackButtonWalksUpAndOut) {

@@ -34,8 +34,7 @@ const NeedRow& rowOf(Need need) { return kNeeds.at(std::size_t(need)); }
 double unit(double value) { return atMost(value, 0) ? 0 : atLeast(value, 1) ? 1 : value; }
 
 double readUnit(const SaveFile& file, std::string_view section, std::string_view key) {
-  const double value = file.number(section, key, 0);
-  return value >= 0 && value <= 1 ? value : 0;
+  return unit(file.number(section, key, 0));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "core/player/outfit.h"
 
-#include <array>
-#include <cmath>
 #include <string>
 
+#include "core/player/outfit_ranges.h"
 #include "platform/storage/storage.h"
 
 namespace zorvi {
@@ -11,26 +10,6 @@ namespace {
 
 constexpr std::string_view kFile = "ropa.dat", kSection = "ropa";
 constexpr std::string_view kMenTable = "arreglo_ropa_hombre", kWomenTable = "arreglo_ropa_mujer";
-constexpr int kLastBodyColour = 8;
-// What the file holds as the colours of a piece that was taken off.
-constexpr double kTakenOff = -1;
-
-// The file keeps a piece as an array: the row, then each colour followed by its black flag.
-struct PieceRow {
-  std::string_view name;
-  WornPiece Outfit::*piece;
-  int firstRow, lastRow, colours;
-};
-constexpr std::array<PieceRow, 8> kPieces{{
-    {"varLentes", &Outfit::varLentes, 1, 5, 1},
-    {"varRopa", &Outfit::varRopa, 0, 9, 2},
-    {"varTraje", &Outfit::varTraje, 0, 5, 1},
-    {"varSombrero", &Outfit::varSombrero, 1, 10, 2},
-    {"varSombreroM", &Outfit::varSombreroM, 1, 10, 2},
-    {"varPestanhas", &Outfit::varPestanhas, 1, 3, 0},
-    {"varBarba", &Outfit::varBarba, 0, 8, 1},
-    {"varCollar", &Outfit::varCollar, 1, 6, 1},
-}};
 
 std::string element(std::string_view array, int index) {
   return std::string(array) + "[" + std::to_string(index) + "]";
@@ -38,7 +17,7 @@ std::string element(std::string_view array, int index) {
 
 double readColour(const SaveFile& file, const std::string& key, bool worn) {
   const double colour = file.number(kSection, key, 0);
-  return colour == kBlackColour || std::abs(colour) <= 0.5 || (colour == kTakenOff && !worn) ? colour : 0;
+  return isColourValue(colour) || (colour == kTakenOff && !worn) ? colour : 0;
 }
 
 void writePiece(SaveFile& file, std::string_view array, const WornPiece& piece, int colours) {

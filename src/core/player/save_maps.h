@@ -48,7 +48,6 @@ class SaveMaps {
   int monedas() const;
   Standing standing() const;
   int nivel() const { return standing().nivel; }
-  int exper() const { return standing().experiencia; }
   std::string nombre() const;
 
   void addCoins(int coins);

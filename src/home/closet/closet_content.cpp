@@ -84,7 +84,7 @@ void addCloset(Content& content) {
                                               {"control_closet"},
                                               {"obj_closet_marco", 0, 0, kFrameDepth},
                                               {"obj_rielCloset", kTrack.x, kTrack.y, kFrameDepth - 1},
-                                              {"obj_botonVolver", 240, 804, kHudDepth},
+                                              {"obj_botonBack", 240, 804, kHudDepth},
                                           }));
 }
 

@@ -6,21 +6,17 @@
 #include <cmath>
 #include <vector>
 
+#include "core/player/outfit_ranges.h"
 #include "home/pet/catalogue.h"
 
 namespace zorvi {
 namespace {
-
-constexpr int kLastBodyColour = 8;
-// What an outfit holds as the colours of a piece that was taken off.
-constexpr double kTakenOff = -1;
 
 using Place = WornPiece Outfit::*;
 
 // How a kind is stored and worn.
 struct KindRules {
   std::string_view name;
-  int firstRow, lastRow;
   // The record's fields for the row and the colours; empty where the kind has none.
   std::string_view rowField, colourField, secondColourField;
   Place place = nullptr;
@@ -30,21 +26,21 @@ struct KindRules {
 // In the order of Tipo.
 // clang-format off
 const std::array<KindRules, kTipos> kRules{{
-    {"barbas",     0, 8,  "varBarba[0]",     "varBarba[1]",     "",                &Outfit::varBarba},
-    {"collares",   1, 6,  "varCollar[0]",    "varCollar[1]",    "",                &Outfit::varCollar},
-    {"sombreros",  1, 10, "varSombrero[0]",  "varSombrero[1]",  "varSombrero[3]",  &Outfit::varSombrero,
+    {"barbas",     "varBarba[0]",     "varBarba[1]",     "",                &Outfit::varBarba},
+    {"collares",   "varCollar[0]",    "varCollar[1]",    "",                &Outfit::varCollar},
+    {"sombreros",  "varSombrero[0]",  "varSombrero[1]",  "varSombrero[3]",  &Outfit::varSombrero,
         {&Outfit::varSombreroM}},
-    {"sombrerosM", 1, 10, "varSombreroM[0]", "varSombreroM[1]", "varSombreroM[3]", &Outfit::varSombreroM,
+    {"sombrerosM", "varSombreroM[0]", "varSombreroM[1]", "varSombreroM[3]", &Outfit::varSombreroM,
         {&Outfit::varSombrero}},
-    {"ojos",       0, 0,  "varOjos[0]",      "varOjos[1]",      ""},
-    {"ropaM",      0, 9,  "var0",            "var1",            "var3",            &Outfit::varRopa,
+    {"ojos",       "varOjos[0]",      "varOjos[1]",      ""},
+    {"ropaM",      "var0",            "var1",            "var3",            &Outfit::varRopa,
         {&Outfit::varTraje}},
-    {"lentes",     1, 5,  "varLentes[0]",    "varLentes[1]",    "",                &Outfit::varLentes},
-    {"pestanhas",  1, 3,  "varPestanhas[0]", "",                "",                &Outfit::varPestanhas},
-    {"ropaH",      0, 9,  "var0",            "var1",            "var3",            &Outfit::varRopa,
+    {"lentes",     "varLentes[0]",    "varLentes[1]",    "",                &Outfit::varLentes},
+    {"pestanhas",  "varPestanhas[0]", "",                "",                &Outfit::varPestanhas},
+    {"ropaH",      "var0",            "var1",            "var3",            &Outfit::varRopa,
         {&Outfit::varTraje}},
-    {"cuerpo",     0, 0,  "",                "var1",            ""},
-    {"ropaT",      0, 5,  "var0",            "",                "",                &Outfit::varTraje,
+    {"cuerpo",     "",                "var1",            ""},
+    {"ropaT",      "var0",            "",                "",                &Outfit::varTraje,
         {&Outfit::varRopa, &Outfit::varSombrero, &Outfit::varSombreroM}},
 }};
 // clang-format on
@@ -106,11 +102,17 @@ std::string keyText(double number) {
       std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed, decimals).ptr};
 }
 
+int readRow(const DataMap& record, const KindRules& rules) {
+  if (!rules.place) return 0;
+  const PieceRow& rows = *std::ranges::find(kPieces, rules.place, &PieceRow::piece);
+  return record.integer(rules.rowField, WornPiece::kNone, rows.firstRow, rows.lastRow);
+}
+
 double readColour(const DataMap& record, Tipo tipo, std::string_view field) {
   if (field.empty()) return 0;
   if (tipo == Tipo::cuerpo) return record.integer(field, 0, 0, kLastBodyColour);
   const double colour = record.number(field);
-  return colour == kBlackColour || std::abs(colour) <= 0.5 ? colour : 0;
+  return isColourValue(colour) ? colour : 0;
 }
 
 }  // namespace
@@ -146,9 +148,7 @@ std::optional<ClothingItem> readClosetRecord(const DataMap& record) {
   const auto rules = std::ranges::find(kRules, record.text("tipo"), &KindRules::name);
   if (rules == kRules.end()) return std::nullopt;
   const auto tipo = Tipo(rules - kRules.begin());
-  const int row = canTakeOff(tipo)
-                      ? record.integer(rules->rowField, WornPiece::kNone, rules->firstRow, rules->lastRow)
-                      : 0;
+  const int row = readRow(record, *rules);
   if (row == WornPiece::kNone) return std::nullopt;
   return ClothingItem{tipo,
                       {row, readColour(record, tipo, rules->colourField),

@@ -14,6 +14,7 @@ constexpr double kItemSpacing = 80, kItemLift = 50;
 constexpr int kCentredAtFirst = 2;
 constexpr double kLargestScale = 1.3, kSmallestScale = 0.75;
 constexpr Size kThumbnail{74, 78};
+constexpr double kOnCard = 64;  // the side of an item's picture
 constexpr double kThumbnailDensity = 1.5;
 // An item further than this from the middle is out of sight, so a rail shows fewer than it has cells.
 constexpr double kSightReach = 290;
@@ -22,8 +23,8 @@ constexpr int kCellsPerRail = 8;
 constexpr double kArrowReach = 180, kArrowLift = 20, kArrowAlpha = 0.8;
 constexpr Vec2 kPlaque{-118, 11};
 
-// How far in front of their rail its pieces lie.
-constexpr double kItemsAhead = 200, kArrowsAhead = 400, kButtonAhead = 500;
+// How far in front of their rail its items and arrows lie, and its button.
+constexpr double kPiecesAhead = 200, kButtonAhead = 500;
 
 // A button that rides on a rail. It cannot be pressed while the wardrobe's frame hides it.
 class RailButton : public RoutedButton {
@@ -85,11 +86,17 @@ bool objeto_closet::inView() const {
          kClosetWindow.meets(Rect::around(position(), kThumbnail.width));
 }
 
+void objeto_closet::create() {
+  if (!owned) setSprite("sprite325");
+}
+
 void objeto_closet::endFrame() {
   if (!inView()) return;
   thumbnails_.prepare(cell_, *this, [this](const Canvas& canvas, const Rect& frame) {
-    if (owned) return drawClothing(game(), canvas, *owned, frame);
-    canvas.draw("sprite325", {.x = frame.centre().x, .y = frame.centre().y});
+    const Look middle{.x = frame.centre().x, .y = frame.centre().y};
+    if (!owned) return canvas.draw(sprite(), middle);
+    canvas.draw("spr_closet_tarjeta", middle);
+    drawClothing(game(), canvas, *owned, Rect::around(frame.centre(), kOnCard / 2));
   });
 }
 
@@ -104,7 +111,7 @@ void object65::fill(const std::vector<ClothingItem>& owned, Thumbnails& thumbnai
   layOutItems();
 
   for (const int side : {1, -1}) {
-    spawn<obj_flechaCloset>(x + side * kArrowReach, y - kArrowLift, depth - kArrowsAhead, *this, side);
+    spawn<obj_flechaCloset>(x + side * kArrowReach, y - kArrowLift, depth - kPiecesAhead, *this, side);
   }
   if (!arrMisObjs.empty()) spawn<objBtCloset>(x, y, depth - kButtonAhead, *this);
   slide_.start(*this, {.x = x + (int(tipo) % 2 == 0 ? kRailEntry : -kRailEntry), .divisor = kEasing});
@@ -113,7 +120,7 @@ void object65::fill(const std::vector<ClothingItem>& owned, Thumbnails& thumbnai
 void object65::hang(std::optional<ClothingItem> item, Thumbnails& thumbnails) {
   const int index = int(arrMisObjs.size());
   const int cell = int(tipo) * kCellsPerRail + index % kCellsPerRail;
-  auto& hung = spawn<objeto_closet>(0, y - kItemLift, depth - kItemsAhead, item, thumbnails, cell);
+  auto& hung = spawn<objeto_closet>(0, y - kItemLift, depth - kPiecesAhead, item, thumbnails, cell);
   hung.slide.start(hung, {.x = kFirstItemEntry + index * kItemSpacing, .divisor = kEasing});
   arrMisObjs.emplace_back(hung);
 }
@@ -130,7 +137,7 @@ void object65::update() {
     objeto_closet& item = *handle;
     const double offCentre = std::abs(item.x - kMiddle) / kMiddle;
     item.y = y - kItemLift;
-    item.depth = depth - kItemsAhead + 10 * offCentre;
+    item.depth = depth - kPiecesAhead + 10 * offCentre;
     item.setScale(std::max(kLargestScale - offCentre, kSmallestScale));
   }
 }

@@ -22,6 +22,7 @@ class objeto_closet : public Instance {
   objeto_closet(std::optional<ClothingItem> item, Thumbnails& thumbnails, int cell)
       : owned(item), thumbnails_(thumbnails), cell_(cell) {}
 
+  void create() override;
   void update() override { slide.step(*this); }
   void endFrame() override;
   void drawOverlay(Canvas& canvas) override;

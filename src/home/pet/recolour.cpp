@@ -8,19 +8,22 @@ namespace {
 constexpr double kCopyDensity = 1.5;  // as the wardrobe is baked
 
 // Turns the hue by `Position` and keeps saturation, brightness and alpha; black when `Position3` is -1.
-// The hue of a premultiplied colour is that of the plain one, so nothing is divided by alpha.
+// Black keeps a colourless sheen where the picture is bright, so that its outlines and shines still show.
+// The hue of a premultiplied colour is that of the plain one.
 constexpr Shader shader_SBC{R"(
 uniform float Position;
 uniform float Position3;
 void main() {
   vec4 source = texture(image, uv);
   float high = max(source.r, max(source.g, source.b));
-  float range = high - min(source.r, min(source.g, source.b));
+  float low = min(source.r, min(source.g, source.b));
+  float range = high - low;
   vec3 sextants = (source.gbr - source.brg) / max(range, 0.0001) + vec3(0.0, 2.0, 4.0);
   float hue = high == source.r ? sextants.r : high == source.g ? sextants.g : sextants.b;
   vec3 phase = mod(vec3(5.0, 3.0, 1.0) + hue + 6.0 * Position, 6.0);
   vec3 turned = high - range * clamp(min(phase, 4.0 - phase), 0.0, 1.0);
-  colour = vec4(turned * (1.0 + Position3), source.a) * tint;
+  float sheen = (0.22 * high * high + 0.24 * low * low) / max(source.a, 0.0001);
+  colour = vec4(mix(turned, vec3(sheen), -Position3), source.a) * tint;
 })"};
 
 }  // namespace

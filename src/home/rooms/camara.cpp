@@ -75,19 +75,11 @@ void camara::update() {
 }
 
 void camara::drawOverlay(Canvas& canvas) {
-  drawControls(canvas, HudLayer::underBars);
   drawCoinCounter(game(), canvas);
-  drawControls(canvas, HudLayer::arrows);
   drawBars(game(), canvas);
-  drawControls(canvas, HudLayer::buttons);
-  drawControls(canvas, HudLayer::overButtons);
   drawGlowingFlyingCoins(game(), canvas);
   drawLevelUp(game(), canvas);
   drawFadeIn(inicial(*this), canvas);
-}
-
-void camara::drawControls(Canvas& canvas, HudLayer layer) const {
-  for (auto& control : all<HomeControl>()) control.drawInHud(canvas, layer);
 }
 
 }  // namespace zorvi

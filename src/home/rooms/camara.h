@@ -11,6 +11,7 @@ namespace zorvi {
 // The home rooms are wider than the view, which sways across them.
 inline constexpr Rect kHomeArea{0, 0, 630, 854};
 inline constexpr double kHomeMiddle = kHomeArea.centre().x;
+// A control placed at this depth lies just under what the controller draws.
 inline constexpr double kHudDepth = -10000;
 
 // A home room of these placements, followed by its controller `camara`.
@@ -37,7 +38,6 @@ class camara : public Instance {
  private:
   bool gateOpen();
   void routeTouches();
-  void drawControls(Canvas& canvas, HudLayer layer) const;
 
   double vectorx = -0.05;
 };

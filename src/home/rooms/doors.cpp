@@ -18,14 +18,11 @@ constexpr int kFramesBetweenShines = 45;
 // An arrow to the neighbouring room. The left one is mirrored.
 class obj_flecha : public RoutedButton {
  public:
-  obj_flecha() : RoutedButton(TouchStep::arrows) { drawsItself = false; }
+  obj_flecha() : RoutedButton(TouchStep::arrows) {}
 
   void route(camara& home) override {
     RoutedButton::route(home);
     if (std::ranges::any_of(input().touches(), &Touch::released)) setPressed(false);
-  }
-  void drawInHud(Canvas& canvas, HudLayer layer) override {
-    if (layer == HudLayer::arrows) canvas.draw(*this);
   }
 
  private:
@@ -53,7 +50,7 @@ class GamesButton : public DoorButton {
   GamesButton() : DoorButton(kGamesPicture, "room_juegos") {}
 
  private:
-  void drawButton(Canvas& canvas) override {
+  void drawOverlay(Canvas& canvas) override {
     drawWheel(canvas, "spr_efectodormitorio2", image_angle_efecto);
     drawWheel(canvas, "spr_efectodormitorio1", -image_angle_efecto);
     image_angle_efecto = wrap(image_angle_efecto + 1, 360);
@@ -90,7 +87,7 @@ class ClosetButton : public DoorButton {
     DoorButton::act(home);
   }
 
-  void drawButton(Canvas& canvas) override {
+  void drawOverlay(Canvas& canvas) override {
     canvas.draw(*this);
     if (!inicial(*this).config.NuevaRopa()) return;
     if (!miexclamacion) {
@@ -125,7 +122,6 @@ void addDoors(Content& content) {
       {"obj_botonTienda", "obj_boton", "sprite35", behaviour<DoorButton>(kShopPicture, "room_ventas")},
       {"obj_botonJuegos", "obj_boton", "sprite35", behaviour<GamesButton>()},
       {"obj_botonCloset", "obj_boton", "sprite35", behaviour<ClosetButton>()},
-      {"obj_botonVolver", "obj_boton", "sprite96", behaviour<DoorButton>(0, "room_dormitorio")},
       {"objD_exclamacion", "", "spr_exclamacion", {}, Space::overlay},
   });
 }

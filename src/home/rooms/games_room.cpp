@@ -148,7 +148,7 @@ void addGamesRoom(Content& content) {
       {"object94", 516, 640, 390},
       {"object52", 212, 74, 200},
       {"obj_control_particulas"},
-      {"obj_botonVolver", 240, 796, kHudDepth},
+      {"obj_botonBack", 240, 796, kHudDepth},
   };
   for (const Tile& tile : kTiles) {
     content.addKinds({{tile.kind, "obj_padreJuegos", tile.sprite, behaviour<obj_padreJuegos>(std::cref(tile)),

@@ -38,7 +38,6 @@ void RoutedButton::setPressed(bool pressed) {
 
 void obj_boton::create() {
   space = Space::overlay;
-  drawsItself = false;
   holdFrame(picture_);
 }
 
@@ -47,10 +46,6 @@ void obj_boton::route(camara& home) {
     if (releasedNear(touch)) home.hold(*this);
   }
   RoutedButton::route(home);
-}
-
-void obj_boton::drawInHud(Canvas& canvas, HudLayer layer) {
-  if (layer == HudLayer::buttons) drawButton(canvas);
 }
 
 }  // namespace zorvi

@@ -1,4 +1,4 @@
-// What the home controller routes touches to and draws in its HUD.
+// What the home controller routes touches to.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +23,6 @@ enum class TouchStep : std::uint8_t {
   closet,
 };
 
-// The places in the HUD where controls are drawn, back to front.
-enum class HudLayer : std::uint8_t { underBars, arrows, buttons, overButtons };
-
 // A piece of a home room that is touched only through the home controller's input gate.
 class HomeControl : public Instance {
  public:
@@ -33,9 +30,7 @@ class HomeControl : public Instance {
 
   TouchStep touchStep() const { return step_; }
   // Called in every frame in which the gate is open: by step, then in creation order.
-  virtual void route(camara& /*home*/) {}
-  // Called in every frame, once for each layer.
-  virtual void drawInHud(Canvas& /*canvas*/, HudLayer /*layer*/) {}
+  virtual void route(camara& home) = 0;
 
  protected:
   // Where a touch is, in this control's space.
@@ -53,7 +48,6 @@ class RoutedButton : public HomeControl {
   using HomeControl::HomeControl;
 
   void route(camara& home) override;
-  bool pressed() const { return pressed_; }
 
  protected:
   virtual void act(camara& home) = 0;
@@ -67,17 +61,13 @@ class RoutedButton : public HomeControl {
   bool pressed_ = false;
 };
 
-// A button of the bottom bar. The HUD draws it, on the one frame that it is given.
+// A button of the bottom bar. It stays on the one frame that it is given.
 class obj_boton : public RoutedButton {
  public:
   explicit obj_boton(int picture = 0) : RoutedButton(TouchStep::bottomBar), picture_(picture) {}
 
   void create() override;
   void route(camara& home) override;
-  void drawInHud(Canvas& canvas, HudLayer layer) final;
-
- protected:
-  virtual void drawButton(Canvas& canvas) { canvas.draw(*this); }
 
  private:
   int picture_;

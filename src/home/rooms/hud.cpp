@@ -65,7 +65,11 @@ class obj_nivel : public Gauge {
   void drawGauge(const Canvas& canvas) const override {
     const Standing standing = inicial(*this).saves.standing();
     drawFilled(canvas, standing.progress(), kWhite, kBadgeFill);
-    canvas.text(std::to_string(standing.nivel), {.x = x, .y = y + 1, .scale = 0.9, .colour = kLevelColour});
+    // Twice, a pixel apart, for bolder figures.
+    for (const double nudge : {-0.5, 0.5}) {
+      canvas.text(std::to_string(standing.nivel),
+                  {.x = x + nudge, .y = y + 1, .scale = 0.9, .colour = kLevelColour});
+    }
   }
 };
 

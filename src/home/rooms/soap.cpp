@@ -4,6 +4,7 @@
 #include "home/pet/pet.h"
 #include "home/rooms/camara.h"
 #include "home/rooms/shower.h"
+#include "home/shop/goods.h"
 
 namespace zorvi {
 namespace {
@@ -38,7 +39,11 @@ class obj_burbuja : public Instance {
 
 void obj_jabon::create() {
   start_ = position();
-  setSprite(inicial(*this).saves.JabonActual());
+  int soaps = 0;
+  for (const Goods& goods : allGoods()) {
+    if (goods.key == inicial(*this).saves.JabonActual()) holdFrame(soaps);
+    if (goods.kind == GoodsKind::soap) ++soaps;
+  }
 }
 
 void obj_jabon::route(camara& home) {
@@ -72,7 +77,7 @@ void obj_jabon::makeBubble() {
 
 void addSoap(Content& content) {
   content.addKinds({
-      {"obj_jabon", "", "", behaviour<obj_jabon>()},
+      {"obj_jabon", "", "spr_jabon", behaviour<obj_jabon>()},
       {"obj_burbuja", "", "spr_burbuja", behaviour<obj_burbuja>()},
   });
 }

@@ -88,8 +88,7 @@ bool obj_compras::accepts(const camara& /*home*/, Vec2 point) const {
   return point.x > window.left && point.x < window.right && point.y > window.top && point.y < window.bottom;
 }
 
-void obj_compras::act(camara& home) {
-  if (!home.holds(*this)) return;
+void obj_compras::act(camara& /*home*/) {
   if (goods_) return scr_comprarCosas(game(), *goods_);
   first<obj_controlVentas>()->open(miImagen);
 }

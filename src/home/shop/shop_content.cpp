@@ -1,5 +1,6 @@
 #include "home/shop/shop_content.h"
 
+#include "core/navigation.h"
 #include "home/rooms/camara.h"
 #include "home/rooms/scenery.h"
 #include "home/shop/list.h"
@@ -9,9 +10,12 @@
 namespace zorvi {
 namespace {
 
-// The back button: one level up the shop's tree.
+// The back button: one level up the shop's tree. In the games room and the closet it leads to the bedroom.
 class obj_botonBack : public obj_boton {
-  void act(camara& /*home*/) override { first<obj_controlVentas>()->back(); }
+  void act(camara& /*home*/) override {
+    auto* shop = first<obj_controlVentas>();
+    if (!shop || !shop->back()) goUpOneLevel(game());
+  }
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "home/shop/shop_screen.h"
 
-#include "core/navigation.h"
 #include "core/text.h"
 #include "home/shop/list.h"
 #include "home/shop/try_on.h"
@@ -62,10 +61,11 @@ void obj_controlVentas::open(GoodsId id) {
   scr_crearBotonesCompras();
 }
 
-void obj_controlVentas::back() {
-  if (arreglo_atras.size() == 1) return goUpOneLevel(game());
+bool obj_controlVentas::back() {
+  if (arreglo_atras.size() == 1) return false;
   arreglo_atras.pop_back();
   scr_crearBotonesCompras();
+  return true;
 }
 
 // Replaces what is shown by the list or try-on at the top of the back stack.

@@ -19,8 +19,8 @@ class obj_controlVentas : public Instance {
 
   // Goes down to a category's list or to an offer's try-on.
   void open(GoodsId id);
-  // Goes one level up, or from the top level out of the shop.
-  void back();
+  // Goes one level up, and says whether there was one.
+  bool back();
 
  private:
   void scr_crearBotonesCompras();

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Vec2 kMannequin{240, 650}, kTag{240, 250}, kButton{240, 700};
 constexpr double kMannequinScale = 0.8, kMannequinDepth = -100;
+// The mannequin is built smaller than the pet, so that it fits its booth and its tallest hat clears the tag.
+constexpr double kMannequinBuild = 0.76;
 constexpr double kArrowReach = 140;
 
 constexpr Vec2 kLock{-75, -10}, kLevel{53, -34};
@@ -92,6 +94,7 @@ class obj_Precio : public Instance {
 void obj_maniquie::create() {
   create_dibujoMonito(*this);
   setScale(kMannequinScale);
+  skeleton().setBoneScale("root", kMannequinBuild, kMannequinBuild);
 
   if (!offer_.colours.empty()) {
     for (const int side : {-1, 1})

@@ -8,6 +8,8 @@ namespace zorvi {
 namespace {
 
 constexpr double kOwnSize = 25;
+// Centres the small letters, which lie this part of the size below the middle of their line.
+constexpr double kLift = 0.12;
 
 Align alignment(const std::string& word) { return word == "centro" ? Align::centre : Align::start; }
 
@@ -21,8 +23,9 @@ void TextBridge::DibujarTexto() { shown_ = std::exchange(handed_, {}); }
 
 void TextBridge::draw(const Canvas& canvas) const {
   for (const BridgeText& text : shown_) {
+    const double y = text.y - text.size * kLift;
     TextLook look{.x = text.x,
-                  .y = text.y + 2,
+                  .y = y + 2,
                   .scale = text.size / kOwnSize,
                   .colour = kBlack,
                   .alpha = text.alpha / 255,
@@ -30,7 +33,7 @@ void TextBridge::draw(const Canvas& canvas) const {
                   .down = alignment(text.down),
                   .maxWidth = text.maxWidth};
     canvas.text(text.text, look);
-    look.y = text.y;
+    look.y = y;
     look.colour = text.colour;
     canvas.text(text.text, look);
   }
