@@ -158,5 +158,22 @@ TEST(Text, EveryMessageFitsItsBoxAndTheScreenInEveryLanguage) {
   }
 }
 
+TEST(Text, EveryHintFitsAnUprightScreenInEveryLanguage) {
+  SavedGame stage("room_closet", {}, [](DriveOptions& options) {
+    bareStage(options);
+    options.pixels = true;
+  });
+  const Rect screen{10, 0, kPortrait.width - 10, kPortrait.height};
+  for (const std::string_view code : kLanguageCodes) {
+    stage.player().chooseLanguage(code);
+    stage.enter("room_closet");
+    for (int row = 0; row <= int(TextRow::archeryHint); ++row) {
+      stage.world().spawnAs<HintText>("hud", 240, 40 + 100 * row, 0, TextRow(row));
+    }
+    stage.step();
+    EXPECT_EQ(screen.joined(lettering(stage.picture()).value_or(Rect{})), screen) << code;
+  }
+}
+
 }  // namespace
 }  // namespace zorvi

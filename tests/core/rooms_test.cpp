@@ -34,11 +34,13 @@ TEST(Intro, HearsItsKeysOnlyFromADeveloper) {
 }
 
 TEST(BackKey, WalksUpToTheBedroomAndStops) {
-  Stage stage;
-  stage.enter("roomj0_juego");
-  for (const char* room : {"roomj0_menu", "room_juegos", "room_dormitorio", "room_dormitorio"}) {
-    stage.key(Key::back);
-    EXPECT_EQ(stage.room(), room);
+  Stage game;
+  for (const auto& [play, menu] : kGameRooms) {
+    game.enter(play);
+    for (const char* room : {menu, "room_juegos", "room_dormitorio", "room_dormitorio"}) {
+      game.key(Key::back);
+      EXPECT_EQ(game.room(), room);
+    }
   }
 }
 

@@ -8,6 +8,18 @@
 
 namespace zorvi {
 
+// Each game's play room and menu.
+inline constexpr auto kGameRooms = std::to_array<std::pair<const char*, const char*>>({
+    {"roomj0_juego", "roomj0_menu"},
+    {"roomj3_juego", "roomj3_menu"},
+    {"roomj4_juego", "roomj4_menu"},
+    {"roomj7_juego", "roomj7_menu"},
+    {"roomj8_juego", "roomj8_menu"},
+    {"roomj9_juego", "roomj9_menu"},
+    {"room_j1", "room_j1_menu"},
+    {"room_j6_juego", "room_j6_menu"},
+});
+
 // Draws what a screen's controller draws for core.
 class StageHud : public Instance {
  public:
@@ -24,9 +36,11 @@ inline void bareStage(DriveOptions& options) {
     content.firstRoom = "room_intro";
     content.addKinds({{"hud", "", "", behaviour<StageHud>()}, {"objI_mano"}});
     content.addRoom({"room_dormitorio", {{"audio_casa"}, {"hud"}, {"objConfig_boton", 436, 116}}});
-    content.addRoom({"room_closet", {{"audio_casa"}}});
-    for (const char* room : {"room_juegos", "roomj0_menu", "roomj0_juego"}) {
-      content.addRoom({room, {{"audio_juegos"}}});
+    content.addRoom({"room_closet"});
+    content.addRoom({"room_juegos"});
+    for (const auto& [play, menu] : kGameRooms) {
+      content.addRoom({play});
+      content.addRoom({menu});
     }
   };
 }
