@@ -30,14 +30,12 @@ class obj1_PadreObjetivos : public obj1_PadreObjetos {
 
   // Gives a board the unseen plate that keeps arrows off its back.
   void scr_j1_CreateObjetos();
+  Vec2 plateOffset() const;
   void beginFrame() override;
   void struckBy(obj1_Flecha& arrow) override;
 
   const Rings rings;
   Handle<> miAtras;
-
- private:
-  Vec2 plateOffset() const;
 };
 
 // Either half of a rotten trunk. Both fall when one is hit, and that one takes the arrow down with it.

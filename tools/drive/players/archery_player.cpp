@@ -86,12 +86,12 @@ class Foresight {
         .object = &object,
         .reach = distance(box.centre(), object.position()) + length({box.width(), box.height()}) / 2,
         .rotten = dynamic_cast<const TrunkHalf*>(&object) != nullptr};
-    const Instance* board = world.all<obj1_PadreObjetivos>().find(
+    const obj1_PadreObjetivos* board = world.all<obj1_PadreObjetivos>().find(
         [&](const obj1_PadreObjetivos& target) { return target.miAtras.get() == &object; });
     std::optional<PathRun> run = board ? board->path : object.path;
-    const Vec2 offset = run ? object.position() - run->position() : object.position();
+    const Vec2 offset = board ? board->plateOffset() : Vec2{};
     for (int frame = -kAimFrames; frame < kLongestFlight; ++frame) {
-      if (frame >= 0) thing.places.push_back(run ? run->position() + offset : offset);
+      if (frame >= 0) thing.places.push_back(run ? run->position() + offset : object.position());
       if (run) run->step();
     }
     return thing;
