@@ -5,7 +5,7 @@ namespace zorvi {
 std::unique_ptr<Player> makePlayer([[maybe_unused]] std::string_view room) {
   if (room == "roomj0_juego") return makeForestPlayer();
 
-  // if (room == "roomj3_juego") return makeStationPlayer();
+  if (room == "roomj3_juego") return makeStationPlayer();
 
   if (room == "roomj8_juego") return makeThiefPlayer();
 

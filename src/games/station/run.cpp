@@ -1,0 +1,143 @@
+#include "games/station/run.h"
+
+#include "games/frame/ending.h"
+#include "games/frame/pieces.h"
+#include "games/frame/run_camera.h"
+#include "games/station/carts.h"
+#include "games/station/rider.h"
+#include "games/station/scenery.h"
+#include "games/station/trains.h"
+
+namespace zorvi::station {
+namespace {
+
+// Each of the first walkers stands at one of two distances from the camera.
+constexpr std::array<std::array<double, 2>, 6> kFirstWalkers{
+    {{500, 600}, {800, 900}, {1500, 1600}, {2400, 2600}, {2800, 3000}, {3700, 4000}}};
+constexpr double kFirstTrainX = 2000, kTrainAhead = 3000, kWalkerAhead = 1000, kCoinsAhead = 1200;
+
+// clang-format off
+const std::array<std::vector<Vec2>, 10> kCoinPatterns{{
+    {{496, 300}, {530, 255}, {576, 255}, {608, 300}},
+    {{496, 300}, {496, 200}, {540, 250}, {540, 350}, {590, 300},
+     {590, 200}, {640, 250}, {640, 350}, {685, 300}, {685, 200}},
+    {{496, 300}, {530, 255}, {576, 255}, {625, 255}, {655, 300}},
+    {{496, 300}, {540, 300}, {586, 300}},
+    {{496, 300}, {496, 250}},
+    {{496, 300}, {496, 350}},
+    {{496, 300}, {496, 250}, {496, 200}, {545, 300}, {545, 250}, {545, 200}, {595, 300}, {595, 250}, {595, 200}},
+    {{496, 300}, {496, 350}, {544, 300}, {544, 350}},
+    {{496, 300}, {496, 350}, {544, 300}, {544, 350}, {594, 300}, {594, 350}, {644, 300}, {644, 350}},
+    {{496, 300}, {496, 250}, {544, 250}, {544, 200}, {594, 250}, {594, 200}, {640, 300}, {640, 250}},
+}};
+// clang-format on
+
+constexpr ScorePlate kScorePlate{.colour = kWhite, .picture = "spr_j3_marquito"};
+constexpr double kPullBackPerSpeed = 40, kFastestPullingBack = 25, kClosingSpeed = 10, kClosestAtEnd = -420;
+
+const EndingForm& endingForm() {
+  static const EndingForm form{
+      .mapPrefix = "obj3_",
+      .framesAfterMap = 120,
+      .dark = "obj3_fondonegro",
+      .panel = "obj3_fondomoneda",
+      .retry = "obj3_botonmoneda2",
+      .reward = "obj3_botonmoneda",
+      .pile = "obj3_montonmoneda1",
+      .shine = "obj3_brillo",
+      .pileY = 0,
+      .retryClick = Click::onAction,
+      .rewardForm = {.amount =
+                         [](Game& game) { return game.world().first<obj3_monitoprincipal>()->ganomonedas(); },
+                     .tap = {.click = Click::onAction}},
+  };
+  return form;
+}
+
+// Keeps the rider in the middle, pulls back as it speeds up, and closes in again after its death.
+class obj3_camara : public RunCamera {
+ public:
+  obj3_camara()
+      : RunCamera({.follows = "obj3_monitoprincipal",
+                   .lead = 0,
+                   .shakeStep = 40,
+                   .firstShakePhase = 180,
+                   .keyStep = 10}) {}
+
+ private:
+  void steer() override {
+    const RiderMotion& rider = first<obj3_monitoprincipal>()->motion();
+    const double subirz = -kPullBackPerSpeed * rider.impulsox();
+    if (rider.murio()) {
+      if (z <= kClosestAtEnd) z += kClosingSpeed;
+    } else if (below(rider.impulsox(), kFastestPullingBack) && above(z, subirz)) {
+      z -= 1;
+    }
+  }
+};
+
+// The run's controller: it builds the station ahead of the camera, shows the score, and ends the run.
+class obj3_creadorobjetos : public Instance {
+ public:
+  void create() override {
+    const Person person = anybody();
+    for (const auto& places : kFirstWalkers) sendWalker(world(), person, cameraX() + random().pick(places));
+    layFirstStretch(world());
+    buildTrain(world(), kFirstTrainX, Headlight::off);
+  }
+
+  void update() override {
+    const double camera = cameraX();
+    cullBehind(world(), kWorldPieces, camera);
+    if (rider().motion().stopped()) ending_.step(world(), rider().bestBeforeRun(), rider().pasos2());
+
+    if (floor_.extend(world(), camera)) {
+      const Person person = anybody();
+      sendWalker(world(), person, camera + kWalkerAhead + random().real(0, 1000));
+    }
+    for (SceneryBand& band : bands_) band.extend(world(), camera);
+    if (trains_.due(camera)) buildTrain(world(), camera + kTrainAhead, Headlight::on);
+    if (coins_.due(camera)) layCoins(camera + kCoinsAhead);
+  }
+
+  void drawOverlay(Canvas& canvas) override {
+    kScorePlate.draw(canvas, rider().bestBeforeRun(), rider().pasos2());
+  }
+
+ private:
+  const obj3_monitoprincipal& rider() const { return *first<obj3_monitoprincipal>(); }
+  double cameraX() const { return first<obj3_camara>()->x; }
+  Person anybody() const { return random().choose({Person::man, Person::woman}); }
+
+  void layCoins(double from) const {
+    const std::vector<Vec2>& pattern = random().pick(kCoinPatterns);
+    const double lift = random().choose({100, 150, 200});
+    for (const Vec2 at : pattern) spawn("obj3_moneda", from + at.x, at.y - lift, -1).setScale(0.5);
+  }
+
+  SceneryBand floor_ = SceneryBand::floor();
+  std::array<SceneryBand, 3> bands_{SceneryBand::arches(), SceneryBand::backWall(), SceneryBand::nearPipes()};
+  Spawner trains_{5000, 3}, coins_{1200, 3};
+  RunEnding ending_{endingForm()};
+};
+
+}  // namespace
+
+void addRun(Content& content) {
+  addScenery(content);
+  addTrains(content);
+  addWalkers(content);
+  addCarts(content);
+  addRider(content);
+  addRunEnding(content, endingForm());
+  content.addKinds({
+      {"obj3_moneda", kWorldPieces, "spr_j3_moneda"},
+      {"obj3_camara", "", "", behaviour<obj3_camara>()},
+      {"obj3_creadorobjetos", "", "", behaviour<obj3_creadorobjetos>()},
+  });
+  content.addRoom(
+      {"roomj3_juego",
+       {{"audio_juegos"}, {"obj3_monitoprincipal", 427, 430, -5}, {"obj3_camara"}, {"obj3_creadorobjetos"}}});
+}
+
+}  // namespace zorvi::station
