@@ -2,6 +2,7 @@
 
 #include "games/flight/flyer.h"
 #include "games/flight/hoop.h"
+#include "games/frame/pose.h"
 
 namespace zorvi {
 namespace {
@@ -47,18 +48,14 @@ class obj9_voladorbot : public Instance {
 
   void animate() {
     if (acto_ == Act::knocked) {
-      pose("chocando", knockFrame_);
+      pose(*this, "chocando", knockFrame_);
       knockFrame_ = std::min(knockFrame_ + 1, kLastKnockFrame);
       return;
     }
-    pose("volandoarriba", climbFrame_);
+    pose(*this, "volandoarriba", climbFrame_);
     climbFrame_ = std::clamp(climbFrame_ + (acto_ == Act::climbing ? 1 : -1), 1, kLastClimbFrame);
     skeleton().setFrame(robeFrame_, 1);
     robeFrame_ = (robeFrame_ + 1) % kRobeFrames;
-  }
-  void pose(std::string_view animation, int atFrame) {
-    if (!skeleton().playing(animation)) skeleton().play(animation);
-    skeleton().setFrame(atFrame);
   }
   bool nextRingIsAbove() const {
     const Instance* next = nullptr;

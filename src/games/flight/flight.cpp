@@ -19,7 +19,9 @@ const MenuForm kMenu{
     .hintRow = TextRow::flightHint,
     .hintAt = {427, 432},
     .playClick = Click::never,
-    .scenery = {{"obj9_fondomenu", 0, 0, 100}, {"obj9_interfazescoba", 427, 240, -4}},
+    .scenery = {{"obj9_fondomenu", 0, 0, 100},
+                {"obj9_interfazescoba", 427, 240, -4},
+                {"obj9_titulo", 427, 62, -2}},
     .record = &kFlightRecord,
     .shop = {.button = "obj9_botonescoba",
              .bubble = "obj9_burbujas",
@@ -45,6 +47,7 @@ void addFlight(Content& content) {
   content.addKinds({
       {"obj9_fondomenu", "", "spr_j9_fondomenu"},
       {"obj9_interfazescoba", "", "spr_j9_interfazescoba"},
+      {"obj9_titulo", "", "spr_j9_titulo", behaviour<SlidingPiece>(SlideFrom{.y = -200}), Space::overlay},
   });
   addRunMenu(content, kMenu);
   addFlightRun(content);

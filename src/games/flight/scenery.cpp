@@ -55,6 +55,12 @@ const std::vector<Strand> kStrands{
 };
 
 constexpr double kMoonAhead = 560;
+constexpr double kMountainSpacing = 1000;
+
+// The rays of a light beam, in degrees from its middle. Each is drawn in several widths, which add up to a
+// bright core.
+constexpr std::array kRayAngles{-14.0, 0.0, 11.0};
+constexpr std::array kRayWidths{1.0, 0.7, 0.4};
 
 // A fan of moonlight that sways slowly.
 class obj9_luz : public Instance {
@@ -69,10 +75,27 @@ class obj9_luz : public Instance {
     angle += 0.1 * dsin(phase_);
     phase_ += swaySpeed_;
   }
-  void draw(Canvas& canvas) override { canvas.additive().draw(*this); }
+  void draw(Canvas& canvas) override {
+    for (const double turn : kRayAngles) {
+      for (const double share : kRayWidths) {
+        Look ray = look();
+        ray.angle += turn;
+        ray.yscale *= share;
+        canvas.additive().draw(*this, ray);
+      }
+    }
+  }
 
  private:
   double phase_ = 90, swaySpeed_ = 0;
+};
+
+// Mountains stand in mirrored pairs. Each shows another frame than its neighbours, so that no pair is alike.
+class obj9_montanha2 : public Instance {
+ public:
+  void create() override {
+    holdFrame(wrap(2 * std::round(x / kMountainSpacing) - (xscale < 0 ? 1 : 0), frameCount()));
+  }
 };
 
 // The moon is too far away to fall behind.
@@ -112,7 +135,7 @@ void addFlightScenery(Content& content) {
       {"obj9_luna", "", "spr_j9_luna", behaviour<obj9_luna>()},
       {"obj9_luz", "obj9_padreobjetos", "spr_j9_luz", behaviour<obj9_luz>()},
       {"obj9_montanha1", "obj9_padreobjetos", "spr_j9_montanha1"},
-      {"obj9_montanha2", "obj9_padreobjetos", "spr_j9_montanha2"},
+      {"obj9_montanha2", "obj9_padreobjetos", "spr_j9_montanha2", behaviour<obj9_montanha2>()},
       {"obj9_torrefondo_chica", "obj9_padreobjetos", "spr_j9_torrefondo_chica"},
       {"obj9_torrefondo_medio", "obj9_padreobjetos", "spr_j9_torrefondo_medio"},
       {"obj9_torre1", "obj9_padreobjetos", "spr_j9_torre1"},

@@ -1,5 +1,7 @@
 #include "games/frame/broom.h"
 
+#include "games/frame/trail_spark.h"
+
 namespace zorvi {
 namespace {
 
@@ -19,28 +21,6 @@ constexpr std::array<BroomPictures, kGearCount> kBrooms{{
     {"spr_j3_V_escobaverde2", "spr_j3_escobaverde", "spr_j3_estela6"},
 }};
 constexpr double kTrailReach = 70, kTrailScatter = 7;
-constexpr int kSparkFrames = 20;
-
-// A spark of the trail: it scatters backward and shrinks to nothing. The broom draws it.
-class TrailSpark : public Instance {
- public:
-  void create() override {
-    drawsItself = false;
-    speed_ = {-random().real(2, 4), random().real(-3, 3)};
-    firstScale_ = random().real(0.3, 1);
-    setScale(firstScale_);
-  }
-  void update() override {
-    moveBy(speed_);
-    if (--framesLeft_ == 0) return destroy();
-    setScale(firstScale_ * framesLeft_ / kSparkFrames);
-  }
-
- private:
-  Vec2 speed_;
-  double firstScale_ = 1;
-  int framesLeft_ = kSparkFrames;
-};
 
 }  // namespace
 

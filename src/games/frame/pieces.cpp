@@ -18,7 +18,7 @@ Behaviour houseButton(const SlideFrom& from) {
 }
 
 void ScorePlate::draw(const Canvas& canvas, int best, int score) const {
-  canvas.draw(picture, {.x = at.x, .y = at.y});
+  if (picture) canvas.draw(picture, {.x = at.x, .y = at.y});
   canvas.text(std::to_string(best), {.x = at.x + 10,
                                      .y = at.y - 6,
                                      .font = Font::font1,

@@ -30,7 +30,7 @@ class SwayingScenery : public Instance {
 struct ScorePlate {
   Vec2 at{427, 30};
   Colour colour = kBlack;
-  const char* picture = "spr_run_plate";  // a light score needs a dark one
+  const char* picture = "spr_run_plate";  // none where an instance draws it
   Colour bestColour = kCream;
 
   void draw(const Canvas& canvas, int best, int score) const;

@@ -52,6 +52,7 @@ struct LevelForm {
   std::string hint;
   TextRow hintRow{};
   Vec2 hintAt;
+  std::vector<std::string> hintHiddenBy;  // kinds that take its place
   std::optional<StagesForm> stages;
 
   std::optional<BannerForm> banner;

@@ -109,7 +109,7 @@ void addLevelMenu(Content& content, const LevelForm& form) {
   };
   content.addOverlayKind(kSparkleKind, "", behaviour<obj_j1_partMenu>());
   content.addOverlayKind(form.title.kind, form.title.picture, behaviour<Title>(form.title.sparklePicture));
-  content.addOverlayKind(form.hint, "", behaviour<HintText>(form.hintRow));
+  content.addOverlayKind(form.hint, "", behaviour<HintText>(form.hintRow, form.hintHiddenBy));
   place("audio_juegos", {});
   place(form.title.kind, form.title.at);
   place(form.play.kind, form.play.at);

@@ -15,7 +15,7 @@ constexpr double kTripPace = 3, kTripEnd = 126;
 constexpr double kStumblePace = 2.5, kStumbleEnd = 100;
 constexpr double kPouncePace = 1.5, kPounceEnd = 54;
 constexpr int kArms = 1;  // their animation track
-constexpr Vec2 kTimerAt{1, -130}, kSignAt{5, -150}, kDialAt{-1, -54};
+constexpr Vec2 kTimerAt{1, -130}, kSignAt{5, -150}, kDialAt{-1, -90};
 
 constexpr std::array kHats{
     Headwear{"sombrero2", Tally::hombregris}, Headwear{"sombrero3", Tally::hombrenegro},
@@ -24,7 +24,7 @@ constexpr std::array kHats{
 }  // namespace
 
 void obj8_victimahombre::create() {
-  setScale(0.5);
+  growUp();
   velocidad = kWalkingSpeed;
   conteo_random_telefono = random().integer(0, kGestureEvery - 1);
   skeleton().setMix("caminandobrazos", "comiendo", 0.3);
@@ -84,9 +84,9 @@ void obj8_victimahombre::walk() {
   const double step = stride();
   if (tropezon_ && ++*tropezon_ * kTripPace > kTripEnd) tropezon_.reset();
   if (tropezon_) {
-    pose("tropezon", *tropezon_ * kTripPace);
+    pose(*this, "tropezon", *tropezon_ * kTripPace);
   } else {
-    pose("caminando", step);
+    pose(*this, "caminando", step);
   }
 
   if (++conteo_random_telefono >= kGestureEvery) {
@@ -95,16 +95,16 @@ void obj8_victimahombre::walk() {
   }
   if (gesture_ && ++*gesture_ > kGestureEnd) gesture_.reset();
   if (gesture_) {
-    pose("comiendo", *gesture_, kArms);
+    pose(*this, "comiendo", *gesture_, kArms);
   } else {
-    pose("caminandobrazos", step, kArms);
+    pose(*this, "caminandobrazos", step, kArms);
   }
 }
 
 void obj8_victimahombre::stumble() {
   const double frame = ++frames_ * kStumblePace;
-  pose("tropezon2", frame);
-  pose("tropezonbrazos", frame, kArms);
+  pose(*this, "tropezon2", frame);
+  pose(*this, "tropezonbrazos", frame, kArms);
   if (frame < kStumbleEnd) return;
   dropSigns();
   state_ = State::chasing;
@@ -114,8 +114,8 @@ void obj8_victimahombre::stumble() {
 void obj8_victimahombre::chase() {
   if (below(velocidad, kChaseSpeed)) velocidad += kChaseAcceleration;
   const double step = stride();
-  pose("corriendo", step);
-  pose("corriendobrazos", step, kArms);
+  pose(*this, "corriendo", step);
+  pose(*this, "corriendobrazos", step, kArms);
 
   const auto* thief = first<obj8_monitoladron>();
   if (++frames_ < kHeadStart || !thief->meets(shape().moved({kChaseReach, 0}))) return;
@@ -126,8 +126,8 @@ void obj8_victimahombre::chase() {
 
 void obj8_victimahombre::pounce() {
   const double frame = ++frames_ * kPouncePace;
-  pose("atrapando", frame);
-  pose("atrapandobrazos", frame, kArms);
+  pose(*this, "atrapando", frame);
+  pose(*this, "atrapandobrazos", frame, kArms);
   if (frame < kPounceEnd) return;
   stop();
   if (!handOver_) handOver_ = 0;

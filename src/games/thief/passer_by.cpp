@@ -4,6 +4,7 @@ namespace zorvi {
 namespace {
 
 constexpr double kStrideFrames = 120, kStridePace = 3;
+constexpr double kScale = 0.5, kStature = 1.18;
 
 }  // namespace
 
@@ -12,9 +13,9 @@ void drawOnStreet(Canvas& canvas, const Instance& figure) {
   canvas.draw(figure);
 }
 
-void PasserBy::pose(std::string_view animation, double frame, int track) {
-  if (!skeleton().playing(animation, track)) skeleton().play(animation, track);
-  skeleton().setFrame(frame, track);
+void PasserBy::growUp() {
+  setScale(kScale);
+  skeleton().setBoneScale("figure", kStature, kStature);
 }
 
 double PasserBy::stride() { return stride_ = wrap(stride_ + kStridePace, kStrideFrames); }

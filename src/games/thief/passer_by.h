@@ -1,8 +1,8 @@
 // What the people of the street have in common.
 #pragma once
 
+#include "games/frame/pose.h"
 #include "games/thief/tallies.h"
-#include "platform/game.h"
 
 namespace zorvi {
 
@@ -30,8 +30,8 @@ class PasserBy : public Instance {
   Handle<> atento;   // the sign that warns the thief
 
  protected:
-  // Shows one frame of an animation.
-  void pose(std::string_view animation, double frame, int track = 0);
+  // Gives a man or a woman their size, which leaves their shape as it is.
+  void growUp();
   // The next frame of the walking or running cycle.
   double stride();
   void dropSigns();

@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kWalkingSpeed = 2;
 constexpr double kCatchEnd = 26;
-constexpr double kSignDrop = 50, kBadgeHeight = 212;
+constexpr double kSignDrop = 50, kBadgeHeight = 220;
 constexpr int kArms = 1;  // their animation track
 
 }  // namespace
@@ -22,8 +22,8 @@ void obj8_policia::create() {
 void obj8_policia::update() {
   if (!catching_) {
     const double step = stride();
-    pose("caminando3", step);
-    pose("caminando3brazos", step, kArms);
+    pose(*this, "caminando3", step);
+    pose(*this, "caminando3brazos", step, kArms);
   } else if (frame() >= kCatchEnd) {
     animationSpeed = 0;
   }

@@ -3,24 +3,18 @@
 namespace zorvi {
 namespace {
 
-constexpr int kLife = 20;
 constexpr double kHueStep = 3, kGlowAlpha = 0.4;
 
 }  // namespace
 
 void obj8_burbujasroja::create() {
-  drawsItself = false;
-  velocity_ = {-random().real(2, 4), random().real(-3, 3)};
-  firstScale_ = random().real(0.3, 1);
+  TrailSpark::create();
   conteo = random().real(0, 255);
   vl_angle = random().real(-5, 5);
-  setScale(firstScale_);
 }
 
 void obj8_burbujasroja::update() {
-  if (++age_ >= kLife) return destroy();
-  moveBy(velocity_);
-  setScale(firstScale_ * (kLife - age_) / kLife);
+  TrailSpark::update();
   angle += vl_angle;
   conteo += kHueStep;
   tint = Colour::hsv(conteo, 100, 255);

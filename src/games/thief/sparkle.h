@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/game.h"
+#include "games/frame/trail_spark.h"
 
 namespace zorvi {
 
-// A sparkle of the thief's trail: it drifts back, spins and shrinks to nothing.
-class obj8_burbujasroja : public Instance {
+// A sparkle of the thief's trail: a star that spins and runs through the hues, on a glow of the backpack's
+// colour.
+class obj8_burbujasroja : public TrailSpark {
  public:
   explicit obj8_burbujasroja(Colour glow) : image_bl(glow) {}
   void create() override;
@@ -16,10 +17,8 @@ class obj8_burbujasroja : public Instance {
 
  private:
   Colour image_bl;
-  Vec2 velocity_;
-  double firstScale_ = 1, vl_angle = 0;
-  double conteo = 0;  // its hue
-  int age_ = 0;
+  double vl_angle = 0;  // its spin
+  double conteo = 0;    // its hue
 };
 
 }  // namespace zorvi

@@ -1,5 +1,6 @@
 #include "games/thief/street_run.h"
 
+#include "core/text.h"
 #include "games/frame/pieces.h"
 #include "games/frame/run_camera.h"
 #include "games/thief/jump_meter.h"
@@ -12,7 +13,6 @@ constexpr int kPasserByEvery = 120;
 constexpr double kPasserByLead = 1200, kKeptAheadOfCamera = 2000;
 constexpr std::array kPassersBy{"obj8_victimahombre", "obj8_policia", "obj8_mujer", "obj8_victimahombre",
                                 "obj8_mujer"};
-constexpr ScorePlate kScorePlate{.colour = kWhite, .picture = "spr_j8_marquito"};
 
 }  // namespace
 
@@ -23,6 +23,7 @@ void obj8_creadorobjetos::create() {
   mejor_record2 = dsMisionquendal.emplace(game(), thiefRecord()).best();
   spawn("obj8_victimahombre", kPasserByLead, kStreetLine, kStreetDepth);
   street_.emplace(game());
+  spawn("obj8_marquito", 427, 30, -15);
 }
 
 void obj8_creadorobjetos::update() {
@@ -35,7 +36,9 @@ void obj8_creadorobjetos::update() {
 }
 
 void obj8_creadorobjetos::drawOverlay(Canvas& canvas) {
-  kScorePlate.draw(canvas, mejor_record2, first<obj8_monitoladron>()->pasos2);
+  const ScorePlate plate{
+      .colour = kWhite, .picture = nullptr, .bestColour = all("obj8_busted").any() ? kLightYellow : kBlack};
+  plate.draw(canvas, mejor_record2, first<obj8_monitoladron>()->pasos2);
 }
 
 // The best score is saved as the map comes up, and the run's other bests with the coin screen.

@@ -52,6 +52,7 @@ void addRun(Content& content) {
       {"obj8_burbujasroja", "", "spr_j8_burbujasroja", behaviour<obj8_burbujasroja>()},
       {"obj8_camara", "", "", behaviour<RunCamera>(camera)},
       {"obj8_creadorobjetos", "", "", behaviour<obj8_creadorobjetos>()},
+      {"obj8_marquito", "", "spr_j8_marquito", {}, Space::overlay},
       {"obj8_termometro", "", "spr_j8_termometro", behaviour<obj8_termometro>(), Space::overlay},
       {"obj8_botonsalto", "", "spr_j8_botonsalto", behaviour<obj8_botonsalto>(), Space::overlay},
       {"obj8_argollabotonsalto", "", "spr_j8_argollabotonsalto", behaviour<obj8_argollabotonsalto>(),

@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kWalkingSpeed = 2.5;
 constexpr double kStumblePace = 3, kCatchPace = 2, kActEnd = 120;
-constexpr Vec2 kSignsAt{0, -150}, kDialAt{0, -34};
+constexpr Vec2 kSignsAt{0, -150}, kDialAt{0, -70};
 
 constexpr std::array kHair{Headwear{"pelo", Tally::mujernegro}, Headwear{"pelo2", Tally::mujeramarillo},
                            Headwear{"pelo3", Tally::mujerrojo}, Headwear{"pelo4", Tally::mujercafe}};
@@ -15,7 +15,7 @@ constexpr std::array kHair{Headwear{"pelo", Tally::mujernegro}, Headwear{"pelo2"
 }  // namespace
 
 void obj8_mujer::create() {
-  setScale(0.5);
+  growUp();
   velocidad = kWalkingSpeed;
   random_pelo = random().pick(kHair);
   skeleton().setAttachment("bone5", random_pelo.attachment);
@@ -31,14 +31,14 @@ void obj8_mujer::update() {
   x += velocidad;
   switch (acto) {
     case State::walking:
-      pose("caminando", stride());
+      pose(*this, "caminando", stride());
       break;
     case State::stumbling:
-      pose("tropezando", pelicula_ += kStumblePace);
+      pose(*this, "tropezando", pelicula_ += kStumblePace);
       if (pelicula_ >= kActEnd) acto = State::walking;
       break;
     case State::catching:
-      pose("atrapando", pelicula_ += kCatchPace);
+      pose(*this, "atrapando", pelicula_ += kCatchPace);
       if (pelicula_ < kActEnd) break;
       acto = State::holding;
       velocidad = animationSpeed = 0;

@@ -1,4 +1,5 @@
 #include "candy_game.h"
+#include "games/candy/scenery.h"
 
 namespace zorvi::candy {
 namespace {
@@ -116,6 +117,17 @@ TEST(CandyWitch, ThrowsOnceForNewSpecialsAndLaughsAtAFiredOne) {
   EXPECT_TRUE(witch.playing("riendo"));
   ASSERT_TRUE(game.drive.stepUntil([&] { return witch.playing("parado2"); }, 120));
   EXPECT_EQ(game.drive.heard("sound_risa_bruja"), 1);
+}
+
+TEST(CandyWitch, ABombCutsHerLaughShortAndALineDoesNot) {
+  for (const auto& [secondRow, animation] : {std::pair{"...rr", "riendo"}, {"..rrrr", "colocandopolvo"}}) {
+    CandyGame game(1);
+    game.arrange({"...rrr", secondRow});
+    obj6_bruja& witch = *game.drive.world().first<obj6_bruja>();
+    witch.laugh();
+    game.tap(4, 0);
+    EXPECT_EQ(witch.skeleton().animation(), animation);
+  }
 }
 
 }  // namespace

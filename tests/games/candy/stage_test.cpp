@@ -118,6 +118,9 @@ TEST(CandyStage, TheLastStageLeadsToTheMoreLevelsNotice) {
   EXPECT_EQ(game.drive.room(), "room_j6_menu");
   EXPECT_EQ(game.drive.count("obj_cuadrado_texto"), 1);
   EXPECT_TRUE(game.drive.shows("61"));
+  EXPECT_FALSE(game.drive.shows("of the same color")) << "the notice stands where the hint does";
+  game.drive.tap("obj_ticket");
+  EXPECT_TRUE(game.drive.shows("of the same color"));
 }
 
 }  // namespace
