@@ -32,6 +32,7 @@ const std::array<std::vector<Vec2>, 10> kCoinPatterns{{
 }};
 // clang-format on
 
+constexpr double kScoreDepth = -6;  // in front of the coin screen's darkness
 constexpr ScorePlate kScorePlate{.colour = kWhite, .picture = "spr_j3_marquito"};
 constexpr double kPullBackPerSpeed = 40, kFastestPullingBack = 25, kClosingSpeed = 10, kClosestAtEnd = -420;
 
@@ -135,9 +136,11 @@ void addRun(Content& content) {
       {"obj3_camara", "", "", behaviour<obj3_camara>()},
       {"obj3_creadorobjetos", "", "", behaviour<obj3_creadorobjetos>()},
   });
-  content.addRoom(
-      {"roomj3_juego",
-       {{"audio_juegos"}, {"obj3_monitoprincipal", 427, 430, -5}, {"obj3_camara"}, {"obj3_creadorobjetos"}}});
+  content.addRoom({"roomj3_juego",
+                   {{"audio_juegos"},
+                    {"obj3_monitoprincipal", 427, 430, -5},
+                    {"obj3_camara"},
+                    {"obj3_creadorobjetos", 0, 0, kScoreDepth}}});
 }
 
 }  // namespace zorvi::station
