@@ -34,6 +34,7 @@ const std::array<std::vector<Vec2>, 10> kCoinPatterns{{
 
 constexpr double kScoreDepth = -6;  // in front of the coin screen's darkness
 constexpr ScorePlate kScorePlate{.colour = kWhite, .picture = "spr_j3_marquito"};
+constexpr double kHighestEye = 210, kLowestEye = 270;
 constexpr double kPullBackPerSpeed = 40, kFastestPullingBack = 25, kClosingSpeed = 10, kClosestAtEnd = -420;
 
 const EndingForm& endingForm() {
@@ -67,6 +68,9 @@ class obj3_camara : public RunCamera {
 
  private:
   void steer() override {
+    // Each shake that a lid cuts short leaves an offset, and a long run's would carry the view off the
+    // scenery.
+    if (!game().developer()) y = std::clamp(y, kHighestEye, kLowestEye);
     const RiderMotion& rider = first<obj3_monitoprincipal>()->motion();
     const double subirz = -kPullBackPerSpeed * rider.impulsox();
     if (rider.murio()) {

@@ -47,6 +47,7 @@ TEST(StationRun, ALongRunStaysBoundedAndItsSceneryCoversTheView) {
   for (int frame = 0; frame < 4000; frame += 7) {
     ASSERT_FALSE(game.autoPlay(7));
     ASSERT_LT(game.world().all().count(), 520);
+    ASSERT_NEAR(game.one("obj3_camara").y, 240, 30);
     for (const char* kind : {"obj3_piso", "obj3_columnacerca", "obj3_tapafondo", "obj3_fondo2"}) {
       ASSERT_TRUE(spanTheView(game.world(), kind)) << kind << " in frame " << frame;
     }
