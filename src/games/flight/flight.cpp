@@ -17,7 +17,7 @@ const MenuForm kMenu{
     .play = "obj9_botonplay",
     .house = "obj9_botonhouse",
     .hintRow = TextRow::flightHint,
-    .hintAt = {427, 432},
+    .hintAt = {427, 428},  // room for two lines
     .playClick = Click::never,
     .scenery = {{"obj9_fondomenu", 0, 0, 100},
                 {"obj9_interfazescoba", 427, 240, -4},

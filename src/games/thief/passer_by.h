@@ -22,7 +22,12 @@ struct Headwear {
 // A man, woman or policeman, walking right.
 class PasserBy : public Instance {
  public:
-  void draw(Canvas& canvas) override { drawOnStreet(canvas, *this); }
+  // Those who share the thief's depth are drawn by him, so that they never hide him.
+  bool behindThief() const { return depth >= kStreetDepth; }
+  void draw(Canvas& canvas) final {
+    if (!behindThief()) drawFigure(canvas);
+  }
+  virtual void drawFigure(Canvas& canvas) const { drawOnStreet(canvas, *this); }
   void destroyed() override { dropSigns(); }
 
   double velocidad = 0;

@@ -31,8 +31,8 @@ void obj8_policia::update() {
   senhal1->x = x;
 }
 
-void obj8_policia::draw(Canvas& canvas) {
-  PasserBy::draw(canvas);
+void obj8_policia::drawFigure(Canvas& canvas) const {
+  PasserBy::drawFigure(canvas);
   if (!catching_) canvas.draw("spr_j8_despacio", {.x = x, .y = y - kBadgeHeight});
 }
 

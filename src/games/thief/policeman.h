@@ -9,7 +9,7 @@ class obj8_policia : public PasserBy {
  public:
   void create() override;
   void update() override;
-  void draw(Canvas& canvas) override;
+  void drawFigure(Canvas& canvas) const override;
   void destroyed() override { senhal1.destroy(); }
 
   void grab();

@@ -69,6 +69,9 @@ void obj8_monitoladron::update() {
 }
 
 void obj8_monitoladron::draw(Canvas& canvas) {
+  for (const PasserBy& walker : all<PasserBy>()) {
+    if (walker.behindThief()) walker.drawFigure(canvas);
+  }
   obj8_burbujasroja::drawTrail(canvas, world());
   drawOnStreet(canvas, *this);
 }
