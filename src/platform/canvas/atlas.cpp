@@ -8,7 +8,7 @@ namespace zorvi {
 namespace {
 
 constexpr int kBlockSide = 32;
-// So many pages are filled before anything gives way, and kept. Each takes 21 MB with its mipmaps.
+// The pages that are always there, so that none is made in mid-play. Each takes 21 MB with its mipmaps.
 constexpr int kKeptPages = 2;
 
 int blocksFor(int pixels) { return (pixels + kBlockSide - 1) / kBlockSide; }
@@ -18,6 +18,7 @@ int blocksFor(int pixels) { return (pixels + kBlockSide - 1) / kBlockSide; }
 Atlas::Atlas(const Assets& assets, Renderer& renderer)
     : assets_(assets), renderer_(renderer), entries_(assets.images().size()) {
   static_assert(kBlocks * kBlockSide == BakedImage::kLongestSide + 2 * BakedImage::kBorder);
+  while (std::ssize(pages_) < kKeptPages) addPage();
 }
 
 Atlas::~Atlas() {
@@ -59,11 +60,13 @@ Atlas::Plot Atlas::findRoom(Size blocks) {
   for (int page = 0; page < pages; ++page) {
     if (const auto plot = freePlot(page, blocks)) return *plot;
   }
-  if (pages >= kKeptPages) {
-    if (const auto plot = evictFor(blocks)) return *plot;
-  }
-  pages_.push_back({renderer_.createTexture({kBlocks * kBlockSide, kBlocks * kBlockSide}, true)});
+  if (const auto plot = evictFor(blocks)) return *plot;
+  addPage();
   return {.page = pages, .blocks = blocks};
+}
+
+void Atlas::addPage() {
+  pages_.push_back({renderer_.createTexture({kBlocks * kBlockSide, kBlocks * kBlockSide}, true)});
 }
 
 // The topmost free plot of a size, and of those the leftmost.

@@ -53,6 +53,7 @@ class Atlas {
 
   void load(int image);
   Plot findRoom(Size blocks);
+  void addPage();
   std::optional<Plot> freePlot(int page, Size blocks) const;
   std::optional<Plot> evictFor(Size blocks);
   void flip(const Plot& plot);

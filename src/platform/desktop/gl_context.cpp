@@ -4,9 +4,12 @@
 
 #include <stdexcept>
 
+#include "platform/desktop/heap.h"
+
 namespace zorvi {
 
 Video::Video(const char* driver) {
+  prepareHeapForTextures();
   if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
   // Only a window answers the request to quit that SDL makes of a signal.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver ? "1" : "0");
