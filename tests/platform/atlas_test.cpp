@@ -13,13 +13,13 @@ namespace {
 class Surveyor final : public NullRenderer {
  public:
   TextureId createTexture(Size size, bool) override {
-    page = Rect::sized(0, 0, size.width, size.height);
-    return ++pages;
+    textures[++made] = Rect::sized(0, 0, size.width, size.height);
+    return made;
   }
-  void destroyTexture(TextureId) override { --pages; }
+  void destroyTexture(TextureId texture) override { EXPECT_EQ(textures.erase(texture), 1U); }
   void updateTexture(TextureId texture, int x, int y, const Image& image) override {
     const Rect area = Rect::sized(x, y, image.size.width, image.size.height);
-    EXPECT_EQ(page.joined(area), page);
+    EXPECT_EQ(textures.at(texture).joined(area), textures.at(texture));
     std::erase_if(intact, [&](const auto& entry) {
       const auto& [otherTexture, other] = entry.second;
       return otherTexture == texture && other.left < area.right && area.left < other.right &&
@@ -29,8 +29,9 @@ class Surveyor final : public NullRenderer {
     ++loads;
   }
 
-  Rect page;
-  int pages = 0, loads = 0, asked = 0;
+  std::map<TextureId, Rect> textures;
+  TextureId made = 0;
+  int loads = 0, asked = 0;
   std::map<int, std::pair<TextureId, Rect>> intact;  // the images that nothing has been written over
 };
 
@@ -44,8 +45,8 @@ class AtlasTest : public testing::Test {
       ASSERT_TRUE(gl.intact.contains(image)) << image;
       const auto& [texture, area] = gl.intact[image];
       EXPECT_EQ(place.texture, texture);
-      EXPECT_EQ(place.uv.left * gl.page.width(), area.left + BakedImage::kBorder);
-      EXPECT_EQ(place.uv.top * gl.page.height(), area.top + BakedImage::kBorder);
+      EXPECT_DOUBLE_EQ(place.uv.left * gl.textures.at(texture).width(), area.left + BakedImage::kBorder);
+      EXPECT_DOUBLE_EQ(place.uv.top * gl.textures.at(texture).height(), area.top + BakedImage::kBorder);
     }
     atlas.release();
   }
@@ -57,20 +58,20 @@ class AtlasTest : public testing::Test {
 
 TEST_F(AtlasTest, AllImagesPassThroughTwoPagesAndWhatIsDrawnInEveryFrameStays) {
   for (int image = 0; image < count; ++image) drawFrame({image, 0});
-  EXPECT_EQ(gl.pages, 2);
+  EXPECT_EQ(gl.made, 2U);
   EXPECT_LT(gl.loads, count * 21 / 20);
 }
 
-TEST_F(AtlasTest, AFrameThatNeedsMorePagesHasThemUntilTheAtlasIsCleared) {
+TEST_F(AtlasTest, WhatAFrameNeedsBeyondThePagesGetsTexturesThatAreGivenBack) {
   std::vector<int> many;
   for (int image = 0; image < count; image += 5) many.push_back(image);
   drawFrame(many);
   drawFrame(many);
-  EXPECT_GT(gl.pages, 2);
+  EXPECT_GT(gl.textures.size(), 2U);
   EXPECT_EQ(gl.loads, std::ssize(many));
 
   atlas.clear();
-  EXPECT_EQ(gl.pages, 2);
+  EXPECT_EQ(gl.textures.size(), 2U);
   drawFrame(many);
 }
 

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 
 namespace zorvi {
 namespace {
 
 constexpr int kBlockSide = 32;
-// The pages that are always there, so that none is made in mid-play. Each takes 21 MB with its mipmaps.
-constexpr int kKeptPages = 2;
 
 int blocksFor(int pixels) { return (pixels + kBlockSide - 1) / kBlockSide; }
 
@@ -17,56 +14,75 @@ int blocksFor(int pixels) { return (pixels + kBlockSide - 1) / kBlockSide; }
 
 Atlas::Atlas(const Assets& assets, Renderer& renderer)
     : assets_(assets), renderer_(renderer), entries_(assets.images().size()) {
-  static_assert(kBlocks * kBlockSide == BakedImage::kLongestSide + 2 * BakedImage::kBorder);
-  while (std::ssize(pages_) < kKeptPages) addPage();
+  constexpr int kSide = kBlocks * kBlockSide;
+  static_assert(kSide == BakedImage::kLongestSide + 2 * BakedImage::kBorder);
+  for (Page& page : pages_) page.texture = renderer_.createTexture({kSide, kSide}, true);
 }
 
 Atlas::~Atlas() {
+  clear();
   for (const Page& page : pages_) renderer_.destroyTexture(page.texture);
 }
 
 const Atlas::Place& Atlas::hold(int image) {
   Entry& entry = entries_[image];
-  if (!entry.plot) load(image);
+  if (entry.place.texture == 0) load(image);
   entry.usedIn = round_;
   return entry.place;
 }
 
 void Atlas::clear() {
-  for (; std::ssize(pages_) > kKeptPages; pages_.pop_back()) renderer_.destroyTexture(pages_.back().texture);
-  for (Page& page : pages_) page.taken = {};
-  for (Entry& entry : entries_) entry.plot.reset();
+  for (Entry& entry : entries_) {
+    if (entry.place.texture != 0) drop(entry);
+  }
 }
 
 void Atlas::load(int image) {
   const BakedImage& baked = assets_.images()[image];
-  unpacked_.size = baked.borderedSize();
+  const Size size = unpacked_.size = baked.borderedSize();
   baked.unpack(unpacked_.pixels);
 
-  const Plot plot = findRoom({blocksFor(unpacked_.size.width), blocksFor(unpacked_.size.height)});
-  flip(plot);
-  const TextureId texture = pages_[plot.page].texture;
-  const int x = plot.column * kBlockSide, y = plot.row * kBlockSide;
+  const std::optional<Plot> plot = findRoom({blocksFor(size.width), blocksFor(size.height)});
+  if (plot) flip(*plot);
+  const TextureId texture = plot ? pages_[plot->page].texture : renderer_.createTexture(size, true);
+  const int x = plot ? plot->column * kBlockSide : 0, y = plot ? plot->row * kBlockSide : 0;
   renderer_.updateTexture(texture, x, y, unpacked_);
 
-  constexpr double kTexel = 1.0 / (kBlocks * kBlockSide);
-  const Rect uv = Rect::sized((x + BakedImage::kBorder) * kTexel, (y + BakedImage::kBorder) * kTexel,
-                              baked.size.width * kTexel, baked.size.height * kTexel);
-  entries_[image] = {plot, {texture, uv}};
+  const double width = plot ? kBlocks * kBlockSide : size.width;
+  const double height = plot ? kBlocks * kBlockSide : size.height;
+  const Rect uv = Rect::sized((x + BakedImage::kBorder) / width, (y + BakedImage::kBorder) / height,
+                              baked.size.width / width, baked.size.height / height);
+  entries_[image] = {{texture, uv}, plot};
 }
 
-Atlas::Plot Atlas::findRoom(Size blocks) {
-  const int pages = int(pages_.size());
-  for (int page = 0; page < pages; ++page) {
-    if (const auto plot = freePlot(page, blocks)) return *plot;
+void Atlas::drop(Entry& entry) {
+  if (entry.plot) {
+    flip(*entry.plot);
+  } else {
+    renderer_.destroyTexture(entry.place.texture);
   }
-  if (const auto plot = evictFor(blocks)) return *plot;
-  addPage();
-  return {.page = pages, .blocks = blocks};
+  entry = {};
 }
 
-void Atlas::addPage() {
-  pages_.push_back({renderer_.createTexture({kBlocks * kBlockSide, kBlocks * kBlockSide}, true)});
+// Drops images that are not held, the longest unused first, until a plot of this size is free.
+std::optional<Atlas::Plot> Atlas::findRoom(Size blocks) {
+  const auto anywhere = [&] {
+    std::optional<Plot> plot;
+    for (int page = 0; page < kPages && !plot; ++page) plot = freePlot(page, blocks);
+    return plot;
+  };
+  if (const auto plot = anywhere()) return plot;
+
+  std::vector<Entry*> idle;
+  for (Entry& entry : entries_) {
+    if (entry.place.texture != 0 && entry.usedIn < round_) idle.push_back(&entry);
+  }
+  std::ranges::stable_sort(idle, {}, &Entry::usedIn);
+  for (Entry* entry : idle) {
+    drop(*entry);
+    if (const auto plot = anywhere()) return plot;
+  }
+  return std::nullopt;
 }
 
 // The topmost free plot of a size, and of those the leftmost.
@@ -77,21 +93,6 @@ std::optional<Atlas::Plot> Atlas::freePlot(int page, Size blocks) const {
     for (int row = top; row < top + blocks.height && starts != 0; ++row) starts &= ~taken[row];
     for (int width = 1; width < blocks.width && starts != 0; ++width) starts &= starts >> 1;
     if (starts != 0) return Plot{page, std::countr_zero(starts), top, blocks};
-  }
-  return std::nullopt;
-}
-
-// Drops images that are not held, the longest unused first, until a plot of this size comes free.
-std::optional<Atlas::Plot> Atlas::evictFor(Size blocks) {
-  std::vector<Entry*> idle;
-  for (Entry& entry : entries_) {
-    if (entry.plot && entry.usedIn < round_) idle.push_back(&entry);
-  }
-  std::ranges::stable_sort(idle, {}, &Entry::usedIn);
-  for (Entry* entry : idle) {
-    const Plot freed = *std::exchange(entry->plot, std::nullopt);
-    flip(freed);
-    if (const auto plot = freePlot(freed.page, blocks)) return plot;
   }
   return std::nullopt;
 }

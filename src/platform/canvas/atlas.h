@@ -10,8 +10,9 @@
 
 namespace zorvi {
 
-// Keeps the baked images that are being drawn on a few large textures, which are used over and over. An image
+// Keeps the baked images that are being drawn on two large pages, which are used over and over. An image
 // is unpacked onto a page when first asked for; when there is no room, those unused the longest give way.
+// If one frame needs more than the pages hold, the rest get a texture each.
 class Atlas {
  public:
   struct Place {
@@ -24,7 +25,7 @@ class Atlas {
   Atlas& operator=(const Atlas&) = delete;
   ~Atlas();
 
-  // Where an image lies. It stays there at least until `release`; if need be, a page is added for that.
+  // Where an image lies. It stays there at least until `release`.
   const Place& hold(int image);
   // Says that nothing waits to be drawn from the places given so far.
   void release() { ++round_; }
@@ -35,6 +36,7 @@ class Atlas {
   // A page is dealt out in square blocks: a word a row, a bit a block.
   using Row = std::uint64_t;
   static constexpr int kBlocks = 64;
+  static constexpr int kPages = 2;  // each takes 21 MB with its mipmaps
 
   struct Page {
     TextureId texture = 0;
@@ -46,21 +48,20 @@ class Atlas {
     Size blocks;
   };
   struct Entry {
-    std::optional<Plot> plot;
-    Place place;
-    long usedIn = 0;  // the last round that held it
+    Place place;               // without a texture while the image is not loaded
+    std::optional<Plot> plot;  // none for an image with a texture of its own
+    long usedIn = 0;           // the last round that held it
   };
 
   void load(int image);
-  Plot findRoom(Size blocks);
-  void addPage();
+  void drop(Entry& entry);
+  std::optional<Plot> findRoom(Size blocks);
   std::optional<Plot> freePlot(int page, Size blocks) const;
-  std::optional<Plot> evictFor(Size blocks);
   void flip(const Plot& plot);
 
   const Assets& assets_;
   Renderer& renderer_;
-  std::vector<Page> pages_;
+  std::array<Page, kPages> pages_;
   std::vector<Entry> entries_;  // by image
   long round_ = 1;
   Image unpacked_;  // kept for its memory
