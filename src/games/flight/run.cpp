@@ -18,6 +18,7 @@ const CameraForm kCamera{
 
 const EndingForm kEnding{
     .mapPrefix = "obj9_",
+    .mapPicture = "spr_j9_mapa",
     .dark = "obj9_fondomuerte",
     .panel = "obj9_fondomoneda",
     .retry = "obj9_botonmoneda2",

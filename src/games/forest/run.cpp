@@ -18,12 +18,14 @@ constexpr double kShakesWithin = 700;
 
 const EndingForm kEnding{
     .mapPrefix = "obj0_",
+    .mapPicture = "spr_j0_mapa",
     .dark = "obj0_fondonegro",
     .panel = "obj0_fondomoneda",
     .retry = "obj0_botonmoneda2",
     .reward = "obj0_botonmoneda",
     .pile = "obj0_montonmoneda1",
     .shine = "obj0_brillo",
+    .shineFrom = kDropIn,
     .rewardForm = {.amount =
                        [](Game& game) {
                          return game.world().first<obj0_monitoprincipal>()->gananciamonedas;

@@ -29,17 +29,20 @@ void RunEnding::showCoinScreen(World& world) const {
   world.spawn(form_.panel, at.x, at.y, -10);
   world.spawn(form_.retry, at.x, at.y + form_.retryY, -12);
   world.spawn(form_.reward, at.x, at.y + kRewardY, -12);
-  for (const double side : {1, -1}) {
-    world.spawn(form_.pile, at.x + kPileOffset * side, at.y + form_.pileY, -13).xscale = side;
-    world.spawn(form_.shine, at.x + kPileOffset * side, at.y + form_.shineY, -14);
+  for (const double side : {1, -1})
+    world.spawn(form_.pile, at.x + kPileOffset * side, at.y + form_.pileY, -14).xscale = side;
+  for (const double side : {-1, 1}) {
+    Instance& shine = world.spawnAs<SlidingPiece>(form_.shine, at.x + kPileOffset * side, at.y + form_.shineY,
+                                                  -13, form_.shineFrom);
+    shine.animationSpeed = form_.shineSpeed;
   }
 }
 
 void addRunEnding(Content& content, const EndingForm& form) {
-  if (!form.mapPrefix.empty()) addProgressMap(content, form.mapPrefix);
+  if (!form.mapPrefix.empty()) addProgressMap(content, form.mapPrefix, form.mapPicture);
   addOverlayKinds(content, {{form.dark, "spr_run_dark"},
                             {form.panel, "spr_run_coinPanel"},
-                            {form.pile, "spr_run_pile"},
+                            {form.pile, "spr_run_hoard"},
                             {form.shine, "spr_run_shine"}});
   content.addOverlayKind(form.reward, "spr_run_reward", behaviour<RewardButton>(form.rewardForm));
   content.addOverlayKind(form.retry, "spr_run_retry",

@@ -8,13 +8,16 @@
 
 namespace zorvi {
 
-// Strings name kinds, which the frame registers with its own pictures. Defaults are the forest run's.
+// Strings name kinds, which the frame registers with its own pictures. Defaults are the commonest values.
 struct EndingForm {
-  std::string mapPrefix;  // of the map's kinds, such as "obj0_"; empty for a game without a map
+  std::string mapPrefix;   // of the map's kinds, such as "obj0_"; empty for a game without a map
+  std::string mapPicture;  // of the map's tiles
   int framesAfterMap = 60;
   std::string dark, panel, retry, reward, pile, shine;
   Vec2 panelAt{427, 240};
   double retryY = 110, pileY = -30, shineY = -20;  // from the panel's middle
+  SlideFrom shineFrom;
+  double shineSpeed = 1;
   Click retryClick = Click::onPress;
   RewardForm rewardForm;
 };

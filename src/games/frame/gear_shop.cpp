@@ -21,6 +21,24 @@ class StripPiece : public Instance {
   virtual void drawInStrip(const Canvas& canvas) { canvas.draw(*this); }
 };
 
+// What a card sells.
+class Gear : public StripPiece {
+ public:
+  explicit Gear(const GearPicture& form) : form_(form) {}
+
+  void create() override {
+    setSprite(form_.picture);
+    tint = form_.tint;
+  }
+  void drawInStrip(const Canvas& canvas) override {
+    canvas.draw(*this);
+    if (!form_.trim.empty()) canvas.draw(form_.trim, {.x = x, .y = y, .scale = xscale});
+  }
+
+ private:
+  const GearPicture& form_;
+};
+
 // Draws the cards through its window.
 class Strip : public Instance {
  public:
@@ -148,12 +166,8 @@ class ShopButton : public SlidingPiece {
     Instance& window = piece(form_.window, -50, -15);
     window.setScale(form_.windowScale);
     window.alpha = form_.windowAlpha;
-    Instance& item = piece(form_.item, form_.itemY, -16);
-    item.setSprite(form_.items.at(gear).picture);
-    item.tint = form_.items.at(gear).tint;
-    item.setScale(form_.itemScale);
-    if (const std::string& trim = form_.items.at(gear).trim; !trim.empty())
-      piece(form_.window, form_.itemY, -17).setSprite(trim);
+    menu.onPanel(spawnAs<Gear>(form_.item, at.x, at.y + form_.itemY, -16, form_.items.at(gear)))
+        .setScale(form_.itemScale);
     if (form_.shine.empty()) return;
     Instance& shine = piece(form_.shine, -35, -16);
     shine.alpha = form_.shineAlpha;

@@ -16,11 +16,12 @@ constexpr double kControllerDepth = -10000, kHintDepth = -5;
 // The play or the house button. A press on the open panel does not go through to it.
 class SideButton : public TapButton {
  public:
-  SideButton(TapForm form, Action action) : TapButton(form, kFromLeft, std::move(action)) {}
+  using TapButton::TapButton;
 
   void update() override {
+    const RunMenu* menu = first<RunMenu>();
     const auto onPanel = [&](const Touch& touch) {
-      return touch.pressed && menuOf(*this).covers(touch.overlay);
+      return touch.pressed && menu && menu->covers(touch.overlay);
     };
     std::ranges::any_of(input().touches(), onPanel) ? slide.step(*this) : TapButton::update();
   }
@@ -66,6 +67,17 @@ void RunMenu::closePanel() {
 
 void RunMenu::drawOverlay(Canvas& canvas) { drawCoins(game(), canvas); }
 
+void addPlayButton(Content& content, const std::string& kind, const std::string& room, const SlideFrom& from,
+                   Click click) {
+  const auto play = [room](TapButton& button) { button.world().goTo(room); };
+  content.addOverlayKind(kind, "spr_run_play", behaviour<SideButton>(TapForm{.click = click}, from, play));
+}
+
+void addHouseButton(Content& content, const std::string& kind, const SlideFrom& from) {
+  const auto leave = [](TapButton& button) { goUpOneLevel(button.game()); };
+  content.addOverlayKind(kind, "spr_run_house", behaviour<SideButton>(kCircleTap, from, leave));
+}
+
 void addRunMenu(Content& content, const MenuForm& form) {
   HintText::Kinds panels{form.shop.backdrop};
   if (form.board) panels.push_back(form.board->backdrop);
@@ -74,13 +86,8 @@ void addRunMenu(Content& content, const MenuForm& form) {
   content.addOverlayKind(form.hint, "", behaviour<HintText>(form.hintRow, panels));
   content.addOverlayKind(form.upperTab, "spr_run_upperTab");
   content.addOverlayKind(form.lowerTab, "spr_run_lowerTab");
-  content.addOverlayKind(form.play, "spr_run_play",
-                         behaviour<SideButton>(TapForm{.click = form.playClick}, [&form](TapButton& button) {
-                           button.world().goTo(form.playRoom);
-                         }));
-  content.addOverlayKind(
-      form.house, "spr_run_house",
-      behaviour<SideButton>(kCircleTap, [](TapButton& button) { goUpOneLevel(button.game()); }));
+  addPlayButton(content, form.play, form.playRoom, kFromLeft, form.playClick);
+  addHouseButton(content, form.house, kFromLeft);
   addGearShop(content, form.shop);
   if (form.board) addMissionBoard(content, *form.board);
 

@@ -10,6 +10,11 @@ namespace zorvi {
 // Adds a run game's menu room with all its kinds. The form must be a constant.
 void addRunMenu(Content& content, const MenuForm& form);
 
+// Add the button that starts a run, and the one that leads back to the games room.
+void addPlayButton(Content& content, const std::string& kind, const std::string& room, const SlideFrom& from,
+                   Click click = Click::onPress);
+void addHouseButton(Content& content, const std::string& kind, const SlideFrom& from);
+
 // A menu's controller: it makes the side buttons, holds the record, and keeps the pieces of the open panel.
 class RunMenu : public Instance {
  public:

@@ -1,20 +1,9 @@
 #include "games/frame/pieces.h"
 
-#include "core/navigation.h"
-
 namespace zorvi {
 
 void addOverlayKinds(Content& content, std::initializer_list<std::pair<std::string, std::string>> rows) {
   for (const auto& [name, picture] : rows) content.addOverlayKind(name, picture);
-}
-
-Behaviour playButton(const std::string& room, const SlideFrom& from, Click click) {
-  return behaviour<TapButton>(TapForm{.click = click}, from,
-                              [room](TapButton& button) { button.world().goTo(room); });
-}
-
-Behaviour houseButton(const SlideFrom& from) {
-  return behaviour<TapButton>(kCircleTap, from, [](TapButton& button) { goUpOneLevel(button.game()); });
 }
 
 void ScorePlate::draw(const Canvas& canvas, int best, int score) const {

@@ -12,11 +12,6 @@ inline constexpr SlideFrom kDropIn{.y = -100};
 // Adds overlay kinds whose creator gives them their behaviour: rows of name and picture.
 void addOverlayKinds(Content& content, std::initializer_list<std::pair<std::string, std::string>> rows);
 
-// A button that goes to a room, and one that goes one level up. Their pictures are "spr_run_play" and
-// "spr_run_house".
-Behaviour playButton(const std::string& room, const SlideFrom& from, Click click = Click::onPress);
-Behaviour houseButton(const SlideFrom& from);
-
 // Swings about 29 px to either side, once in six seconds.
 class SwayingScenery : public Instance {
  public:

@@ -118,10 +118,10 @@ void ProgressMap::destroyed() {
   frame_.destroy();
 }
 
-void addProgressMap(Content& content, const std::string& prefix) {
+void addProgressMap(Content& content, const std::string& prefix, const std::string& tilePicture) {
   addOverlayKinds(content, {{prefix + "surface2", ""},
                             {prefix + "gif", "spr_j3_gifmapa"},
-                            {prefix + "mapa", "spr_run_mapTile"},
+                            {prefix + "mapa", tilePicture},
                             {prefix + "marcomapa", "spr_run_mapFrame"},
                             {prefix + "bandera", "spr_run_bestFlag"},
                             {prefix + "banderaAmarilla", "spr_run_scoreFlag"}});

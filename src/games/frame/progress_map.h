@@ -8,7 +8,7 @@
 namespace zorvi {
 
 // Adds the map's kinds under a game's prefix, such as "obj0_".
-void addProgressMap(Content& content, const std::string& prefix);
+void addProgressMap(Content& content, const std::string& prefix, const std::string& tilePicture);
 
 // The winding path that fills up to a run's score, with a flag there and another at the best before it.
 class ProgressMap : public Instance {

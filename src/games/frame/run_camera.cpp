@@ -22,10 +22,10 @@ void RunCamera::shakeFromStart() {
 }
 
 void RunCamera::update() {
+  hearDeveloperKeys();
   if (following && !form_.follows.empty()) {
     if (const Instance* followed = all(form_.follows).first()) xx_ = followed->x + form_.lead;
   }
-  hearDeveloperKeys();
   grados_ = (grados_ + 2) % 360;
   xx_ += dsin(grados_) / 3;
   x = std::floor(xx_);

@@ -16,6 +16,8 @@ constexpr double kLostBelowCamera = 1000;
 
 // How it looks: it rocks from foot to foot, twice on every step.
 constexpr double kStrideStep = 360.0 / 58, kRock = 5, kBounce = 2, kSquash = 0.04, kCatchUp = 0.3;
+// On a right-hand landing it is shown to take shorter strides, which keeps it on the screen.
+constexpr double kLandingFrom = 366, kShortening = 0.6;
 
 }  // namespace
 
@@ -47,14 +49,18 @@ void obj4_monitoprincipal::walk() {
 }
 
 void obj4_monitoprincipal::turn(double hop) {
+  ++flight_;
   xx_ = -xx_;
   moveBy({kHopBack * xx_, -hop});
 }
 
 void obj4_monitoprincipal::draw(Canvas& canvas) {
+  for (const obj4_rejaclara& step : all<obj4_rejaclara>()) {
+    if (step.isOverhead()) step.paint(canvas);
+  }
   const double spring = std::abs(dsin(stride_));
   Look walking = widened();
-  walking.x = shown_.x;
+  walking.x = shown_.x - kShortening * std::max(0.0, shown_.x - kLandingFrom);
   walking.y = shown_.y - kBounce * spring;
   walking.angle = kRock * dsin(stride_);
   walking.xscale *= xx_;

@@ -11,6 +11,9 @@ class obj4_monitoprincipal : public HallPiece {
   void update() override;
   void draw(Canvas& canvas) override;
 
+  // The one that it is on, counted from 0 at the foot of the stair.
+  int flight() const { return flight_; }
+
  private:
   void walk();
   void turn(double hop);
@@ -18,6 +21,7 @@ class obj4_monitoprincipal : public HallPiece {
   double xx_ = 1;  // its walking direction
   Vec2 shown_;     // trails its position, so that hops and steps look smooth
   double stride_ = 0;
+  int flight_ = 0;
 };
 
 }  // namespace zorvi

@@ -1,6 +1,7 @@
 #include "games/stairs/stair_menu.h"
 
 #include "core/text.h"
+#include "games/frame/menu.h"
 #include "games/frame/pieces.h"
 
 namespace zorvi {
@@ -44,8 +45,8 @@ void addStairMenu(Content& content) {
   });
   content.addOverlayKind("obj4_cartel", "spr_j4_cartel");
   content.addOverlayKind("obj4_texto", "", behaviour<HintText>(TextRow::stairsHint));
-  content.addOverlayKind("obj4_botonplay", "spr_run_play", playButton("roomj4_juego", kFromRight));
-  content.addOverlayKind("obj4_botonhouse", "spr_run_house", houseButton(kFromRight));
+  addPlayButton(content, "obj4_botonplay", "roomj4_juego", kFromRight);
+  addHouseButton(content, "obj4_botonhouse", kFromRight);
   content.addRoom({"roomj4_menu", {{"audio_juegos"}, {"obj4_creadormenu"}, {"obj4_texto", 240, 800, -5}}});
 }
 

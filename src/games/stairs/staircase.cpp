@@ -3,7 +3,7 @@
 namespace zorvi {
 namespace {
 
-constexpr int kStepsPerFlight = 10, kFixedAtStart = 4, kMostSteps = 200;
+constexpr int kFixedAtStart = 4, kMostSteps = 200;
 constexpr double kTread = 29, kRise = 13;
 constexpr double kClimbPerSegment = 610;
 

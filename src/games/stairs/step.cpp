@@ -1,7 +1,5 @@
 #include "games/stairs/step.h"
 
-#include "games/stairs/climber.h"
-
 namespace zorvi {
 namespace {
 
@@ -55,6 +53,7 @@ class obj4_moneda : public HallPiece {
 }  // namespace
 
 void obj4_rejaclara::create() {
+  pet_ = first<obj4_monitoprincipal>();
   restHeight_ = y;
   alpha = kLooseAlpha;
   xscale = kStepScale * facing_;
@@ -71,14 +70,25 @@ void obj4_rejaclara::update() {
   conteorad_ = (conteorad_ + motion.velocidad) % 360;
 }
 
+bool obj4_rejaclara::isOverhead() const {
+  return state_ != State::active && miNumero / kStepsPerFlight == pet_->flight() + 1;
+}
+
 void obj4_rejaclara::draw(Canvas& canvas) {
-  if (state_ != State::active) return HallPiece::draw(canvas);
-  Look lit = widened();
-  lit.alpha = 1;
-  Look gap = lit;
-  gap.y = restHeight_;
-  canvas.draw("spr_j4_hueco", gap);
-  canvas.draw("spr_j4_rejaviva", lit);
+  if (!isOverhead()) paint(canvas);
+}
+
+void obj4_rejaclara::paint(Canvas& canvas) const {
+  Look solid = widened();
+  solid.alpha = 1;
+  if (state_ == State::active || state_ == State::missed) {
+    Look gap = solid;
+    gap.y = restHeight_;
+    canvas.draw("spr_j4_hueco", gap);
+  }
+  if (state_ == State::active) return canvas.draw("spr_j4_rejaviva", solid);
+  canvas.draw(*this, widened());
+  if (state_ != State::fixed) canvas.draw("spr_j4_contorno", solid);
 }
 
 void obj4_rejaclara::fix(double belowRest) {

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
-#include "games/stairs/hall.h"
+#include "games/stairs/climber.h"
 
 namespace zorvi {
 
 inline constexpr double kStepScale = 0.51;
+inline constexpr int kStepsPerFlight = 10;
 
 // One step of the stair. It waits for its turn, bobs about its rest height, and bears the pet once fixed.
 class obj4_rejaclara : public HallPiece {
@@ -18,6 +19,10 @@ class obj4_rejaclara : public HallPiece {
   void create() override;
   void update() override;
   void draw(Canvas& canvas) override;
+
+  // The flight that passes over the pet's head would hide it, so the pet draws those steps behind itself.
+  bool isOverhead() const;
+  void paint(Canvas& canvas) const;
 
   State state() const { return state_; }
   double restHeight() const { return restHeight_; }
@@ -32,6 +37,7 @@ class obj4_rejaclara : public HallPiece {
 
  private:
   double facing_;
+  Handle<obj4_monitoprincipal> pet_;
   State state_ = State::waiting;
   double restHeight_ = 0;
   int mieleccion_ = 0;  // its motion set

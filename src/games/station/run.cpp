@@ -40,6 +40,7 @@ constexpr double kPullBackPerSpeed = 40, kFastestPullingBack = 25, kClosingSpeed
 const EndingForm& endingForm() {
   static const EndingForm form{
       .mapPrefix = "obj3_",
+      .mapPicture = "spr_j3_mapa",
       .framesAfterMap = 120,
       .dark = "obj3_fondonegro",
       .panel = "obj3_fondomoneda",
@@ -48,6 +49,7 @@ const EndingForm& endingForm() {
       .pile = "obj3_montonmoneda1",
       .shine = "obj3_brillo",
       .pileY = 0,
+      .shineSpeed = 2,
       .retryClick = Click::onAction,
       .rewardForm = {.amount =
                          [](Game& game) { return game.world().first<obj3_monitoprincipal>()->ganomonedas(); },

@@ -114,6 +114,7 @@ const MenuForm& thiefMenu() {
 
 const EndingForm& thiefEnding() {
   static const EndingForm form{.mapPrefix = "obj8_",
+                               .mapPicture = "spr_j8_mapa",
                                .dark = "obj8_fondo",
                                .panel = "obj8_fondomoneda",
                                .retry = "obj8_botonmoneda2",
