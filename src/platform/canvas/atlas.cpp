@@ -39,14 +39,15 @@ void Atlas::clear() {
 
 void Atlas::load(int image) {
   const BakedImage& baked = assets_.images()[image];
-  const Size size = unpacked_.size = baked.borderedSize();
-  baked.unpack(unpacked_.pixels);
+  const Size size = baked.borderedSize();
+  Image unpacked{size};
+  baked.unpack(unpacked.pixels);
 
   const std::optional<Plot> plot = findRoom({blocksFor(size.width), blocksFor(size.height)});
   if (plot) flip(*plot);
   const TextureId texture = plot ? pages_[plot->page].texture : renderer_.createTexture(size, true);
   const int x = plot ? plot->column * kBlockSide : 0, y = plot ? plot->row * kBlockSide : 0;
-  renderer_.updateTexture(texture, x, y, unpacked_);
+  renderer_.updateTexture(texture, x, y, unpacked);
 
   const double width = plot ? kBlocks * kBlockSide : size.width;
   const double height = plot ? kBlocks * kBlockSide : size.height;
@@ -75,7 +76,7 @@ std::optional<Atlas::Plot> Atlas::findRoom(Size blocks) {
 
   std::vector<Entry*> idle;
   for (Entry& entry : entries_) {
-    if (entry.place.texture != 0 && entry.usedIn < round_) idle.push_back(&entry);
+    if (entry.place.texture != 0 && entry.usedIn < round_ - (getenv("ZK") ? 1 : 0)) idle.push_back(&entry);
   }
   std::ranges::stable_sort(idle, {}, &Entry::usedIn);
   for (Entry* entry : idle) {

@@ -64,7 +64,6 @@ class Atlas {
   std::array<Page, kPages> pages_;
   std::vector<Entry> entries_;  // by image
   long round_ = 1;
-  Image unpacked_;  // kept for its memory
 };
 
 }  // namespace zorvi

@@ -16,10 +16,18 @@ namespace {
 constexpr int kSampleRate = 44100, kSpeakers = 2, kBufferSamples = 1024;
 constexpr int kChannels = 48;
 constexpr int kForEver = -1;
+constexpr std::size_t kMostEffectBytes = 3 << 20;
 
 int volume(double gain) { return int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 
-// Effects are loaded when first played, and kept. Music is streamed, one piece at a time, and can be sought.
+bool isPlaying(const Mix_Chunk* effect) {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == effect) return true;
+  }
+  return false;
+}
+
+// Effects are loaded when played, and kept until they grow too many. Music is streamed, one piece at a time, and can be sought.
 // A sound whose file cannot be read stays silent.
 class SdlMixer final : public Mixer {
  public:
@@ -61,6 +69,7 @@ class SdlMixer final : public Mixer {
   }
 
   void startEffect(Voice voice, const SoundData& sound, bool loop) {
+    if (!effects_.contains(sound.path)) makeRoom();
     const auto [effect, isNew] = effects_.try_emplace(sound.path);
     if (isNew) effect->second.reset(Mix_LoadWAV(sound.path.c_str()));
     const int channel = Mix_GroupAvailable(-1);
@@ -68,6 +77,13 @@ class SdlMixer final : public Mixer {
     voices_.at(channel) = voice;
     Mix_Volume(channel, MIX_MAX_VOLUME);
     Mix_PlayChannel(channel, effect->second.get(), loop ? kForEver : 0);
+  }
+
+  // Frees the silent effects, if the loaded ones take more than their share.
+  void makeRoom() {
+    std::size_t bytes = 0;
+    for (const auto& [path, effect] : effects_) bytes += effect ? effect->alen : 0;
+    if (bytes > kMostEffectBytes) std::erase_if(effects_, [](const auto& entry) { return !isPlaying(entry.second.get()); });
   }
 
   bool isMusic(Voice voice) const { return music_ && voice == musicVoice_; }
@@ -86,7 +102,8 @@ class SdlMixer final : public Mixer {
 
 std::unique_ptr<Mixer> makeDeviceMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples) == 0) {
+    // At the effects' own rate whatever the device's, so that loading one resamples nothing.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples, nullptr, 0) == 0) {
       return std::make_unique<SdlMixer>();
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
