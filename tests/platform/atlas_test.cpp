@@ -56,22 +56,24 @@ class AtlasTest : public testing::Test {
   Atlas atlas{sharedAssets(), gl};
 };
 
-TEST_F(AtlasTest, AllImagesPassThroughTwoPagesAndWhatIsDrawnInEveryFrameStays) {
-  for (int image = 0; image < count; ++image) drawFrame({image, 0});
-  EXPECT_EQ(gl.made, 2U);
-  EXPECT_LT(gl.loads, count * 21 / 20);
+TEST_F(AtlasTest, AllImagesPassThroughThePageAndWhatIsDrawnInEveryFrameStays) {
+  for (int image = 0; image < count; ++image) {
+    drawFrame({image, 0});
+    ASSERT_LE(gl.textures.size(), 3U);
+  }
+  EXPECT_EQ(gl.loads, count);
 }
 
-TEST_F(AtlasTest, WhatAFrameNeedsBeyondThePagesGetsTexturesThatAreGivenBack) {
+TEST_F(AtlasTest, WhatAFrameNeedsBeyondThePageGetsTexturesThatAreGivenBack) {
   std::vector<int> many;
   for (int image = 0; image < count; image += 5) many.push_back(image);
   drawFrame(many);
   drawFrame(many);
-  EXPECT_GT(gl.textures.size(), 2U);
+  EXPECT_GT(gl.textures.size(), 1U);
   EXPECT_EQ(gl.loads, std::ssize(many));
 
   atlas.clear();
-  EXPECT_EQ(gl.textures.size(), 2U);
+  EXPECT_EQ(gl.textures.size(), 1U);
   drawFrame(many);
 }
 

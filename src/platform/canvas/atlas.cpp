@@ -4,29 +4,21 @@
 #include <bit>
 
 namespace zorvi {
-namespace {
-
-constexpr int kBlockSide = 32;
-
-int blocksFor(int pixels) { return (pixels + kBlockSide - 1) / kBlockSide; }
-
-}  // namespace
 
 Atlas::Atlas(const Assets& assets, Renderer& renderer)
-    : assets_(assets), renderer_(renderer), entries_(assets.images().size()) {
-  constexpr int kSide = kBlocks * kBlockSide;
-  static_assert(kSide == BakedImage::kLongestSide + 2 * BakedImage::kBorder);
-  for (Page& page : pages_) page.texture = renderer_.createTexture({kSide, kSide}, true);
-}
+    : assets_(assets),
+      renderer_(renderer),
+      page_(renderer.createTexture(kPage, true)),
+      entries_(assets.images().size()) {}
 
 Atlas::~Atlas() {
   clear();
-  for (const Page& page : pages_) renderer_.destroyTexture(page.texture);
+  renderer_.destroyTexture(page_);
 }
 
 const Atlas::Place& Atlas::hold(int image) {
   Entry& entry = entries_[image];
-  if (entry.place.texture == 0) load(image);
+  if (entry.place.texture == 0) entry = load(assets_.images()[image]);
   entry.usedIn = round_;
   return entry.place;
 }
@@ -37,23 +29,22 @@ void Atlas::clear() {
   }
 }
 
-void Atlas::load(int image) {
-  const BakedImage& baked = assets_.images()[image];
-  const Size size = baked.borderedSize();
+Atlas::Entry Atlas::load(const BakedImage& image) {
+  const Size size = image.borderedSize();
   Image unpacked{size};
-  baked.unpack(unpacked.pixels);
+  image.unpack(unpacked.pixels);
+  const auto put = [&](TextureId texture, Size whole, int x, int y) {
+    renderer_.updateTexture(texture, x, y, unpacked);
+    const double width = whole.width, height = whole.height;
+    return Place{texture, Rect::sized((x + BakedImage::kBorder) / width, (y + BakedImage::kBorder) / height,
+                                      image.size.width / width, image.size.height / height)};
+  };
 
-  const std::optional<Plot> plot = findRoom({blocksFor(size.width), blocksFor(size.height)});
-  if (plot) flip(*plot);
-  const TextureId texture = plot ? pages_[plot->page].texture : renderer_.createTexture(size, true);
-  const int x = plot ? plot->column * kBlockSide : 0, y = plot ? plot->row * kBlockSide : 0;
-  renderer_.updateTexture(texture, x, y, unpacked);
-
-  const double width = plot ? kBlocks * kBlockSide : size.width;
-  const double height = plot ? kBlocks * kBlockSide : size.height;
-  const Rect uv = Rect::sized((x + BakedImage::kBorder) / width, (y + BakedImage::kBorder) / height,
-                              baked.size.width / width, baked.size.height / height);
-  entries_[image] = {{texture, uv}, plot};
+  const auto blocksFor = [](int pixels) { return (pixels + kBlockSide - 1) / kBlockSide; };
+  const std::optional<Plot> plot = makeRoom({blocksFor(size.width), blocksFor(size.height)});
+  if (!plot) return {put(renderer_.createTexture(size, true), size, 0, 0)};
+  flip(*plot);
+  return {put(page_, kPage, plot->column * kBlockSide, plot->row * kBlockSide), plot};
 }
 
 void Atlas::drop(Entry& entry) {
@@ -65,43 +56,37 @@ void Atlas::drop(Entry& entry) {
   entry = {};
 }
 
-// Drops images that are not held, the longest unused first, until a plot of this size is free.
-std::optional<Atlas::Plot> Atlas::findRoom(Size blocks) {
-  const auto anywhere = [&] {
-    std::optional<Plot> plot;
-    for (int page = 0; page < kPages && !plot; ++page) plot = freePlot(page, blocks);
-    return plot;
-  };
-  if (const auto plot = anywhere()) return plot;
-
+// Drops idle images, the longest unused first, until a plot of this size is free. Those of the last round
+// are spared, as this one will most likely ask for them too.
+std::optional<Atlas::Plot> Atlas::makeRoom(Size blocks) {
+  if (const auto plot = freePlot(blocks)) return plot;
   std::vector<Entry*> idle;
   for (Entry& entry : entries_) {
-    if (entry.place.texture != 0 && entry.usedIn < round_ - (getenv("ZK") ? 1 : 0)) idle.push_back(&entry);
+    if (entry.place.texture != 0 && entry.usedIn < round_ - 1) idle.push_back(&entry);
   }
   std::ranges::stable_sort(idle, {}, &Entry::usedIn);
   for (Entry* entry : idle) {
     drop(*entry);
-    if (const auto plot = anywhere()) return plot;
+    if (const auto plot = freePlot(blocks)) return plot;
   }
   return std::nullopt;
 }
 
 // The topmost free plot of a size, and of those the leftmost.
-std::optional<Atlas::Plot> Atlas::freePlot(int page, Size blocks) const {
-  const auto& taken = pages_[page].taken;
-  for (int top = 0; top + blocks.height <= kBlocks; ++top) {
+std::optional<Atlas::Plot> Atlas::freePlot(Size blocks) const {
+  for (int top = 0; top + blocks.height <= kRows; ++top) {
     Row starts = ~Row{0};  // the columns that are free all the way down, then those that begin a wide run
-    for (int row = top; row < top + blocks.height && starts != 0; ++row) starts &= ~taken[row];
+    for (int row = top; row < top + blocks.height && starts != 0; ++row) starts &= ~taken_[row];
     for (int width = 1; width < blocks.width && starts != 0; ++width) starts &= starts >> 1;
-    if (starts != 0) return Plot{page, std::countr_zero(starts), top, blocks};
+    if (starts != 0) return Plot{std::countr_zero(starts), top, blocks};
   }
   return std::nullopt;
 }
 
 // Takes a free plot, or frees a taken one.
 void Atlas::flip(const Plot& plot) {
-  const Row columns = ~Row{0} >> (kBlocks - plot.blocks.width) << plot.column;
-  for (int row = 0; row < plot.blocks.height; ++row) pages_[plot.page].taken[plot.row + row] ^= columns;
+  const Row columns = ~Row{0} >> (kColumns - plot.blocks.width) << plot.column;
+  for (int row = 0; row < plot.blocks.height; ++row) taken_[plot.row + row] ^= columns;
 }
 
 }  // namespace zorvi

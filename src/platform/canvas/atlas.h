@@ -10,9 +10,9 @@
 
 namespace zorvi {
 
-// Keeps the baked images that are being drawn on two large pages, which are used over and over. An image
-// is unpacked onto a page when first asked for; when there is no room, those unused the longest give way.
-// If one frame needs more than the pages hold, the rest get a texture each.
+// Keeps the baked images that are being drawn on one large texture, the page, which all rooms reuse. An image
+// is unpacked onto it when first asked for; when there is no room, those unused the longest give way.
+// If a frame needs more than the page holds, the rest get a texture each.
 class Atlas {
  public:
   struct Place {
@@ -29,22 +29,18 @@ class Atlas {
   const Place& hold(int image);
   // Says that nothing waits to be drawn from the places given so far.
   void release() { ++round_; }
-  // Empties the pages, so that what comes next is packed tightly and in drawing order. Nothing may be held.
+  // Drops all images, so that what comes next is packed tightly. None may be held.
   void clear();
 
  private:
-  // A page is dealt out in square blocks: a word a row, a bit a block.
+  // The page is dealt out in square blocks: a word a row, a bit a block. It takes 32 MB with its mipmaps.
   using Row = std::uint64_t;
-  static constexpr int kBlocks = 64;
-  static constexpr int kPages = 2;  // each takes 21 MB with its mipmaps
+  static constexpr int kBlockSide = 32, kColumns = 64, kRows = 96;
+  static constexpr Size kPage{kColumns * kBlockSide, kRows* kBlockSide};
 
-  struct Page {
-    TextureId texture = 0;
-    std::array<Row, kBlocks> taken{};
-  };
-  // Some blocks of a page.
+  // Some blocks of the page.
   struct Plot {
-    int page = 0, column = 0, row = 0;
+    int column = 0, row = 0;
     Size blocks;
   };
   struct Entry {
@@ -53,17 +49,18 @@ class Atlas {
     long usedIn = 0;           // the last round that held it
   };
 
-  void load(int image);
+  Entry load(const BakedImage& image);
   void drop(Entry& entry);
-  std::optional<Plot> findRoom(Size blocks);
-  std::optional<Plot> freePlot(int page, Size blocks) const;
+  std::optional<Plot> makeRoom(Size blocks);
+  std::optional<Plot> freePlot(Size blocks) const;
   void flip(const Plot& plot);
 
   const Assets& assets_;
   Renderer& renderer_;
-  std::array<Page, kPages> pages_;
+  const TextureId page_;
+  std::array<Row, kRows> taken_{};
   std::vector<Entry> entries_;  // by image
-  long round_ = 1;
+  long round_ = 0;
 };
 
 }  // namespace zorvi

@@ -27,8 +27,8 @@ bool isPlaying(const Mix_Chunk* effect) {
   return false;
 }
 
-// Effects are loaded when played, and kept until they grow too many. Music is streamed, one piece at a time, and can be sought.
-// A sound whose file cannot be read stays silent.
+// Effects are loaded when played, and kept until they grow too many. Music is streamed, one piece at a time,
+// and can be sought. A sound whose file cannot be read stays silent.
 class SdlMixer final : public Mixer {
  public:
   // Takes over the open sound device.
@@ -83,7 +83,8 @@ class SdlMixer final : public Mixer {
   void makeRoom() {
     std::size_t bytes = 0;
     for (const auto& [path, effect] : effects_) bytes += effect ? effect->alen : 0;
-    if (bytes > kMostEffectBytes) std::erase_if(effects_, [](const auto& entry) { return !isPlaying(entry.second.get()); });
+    if (bytes > kMostEffectBytes)
+      std::erase_if(effects_, [](const auto& entry) { return !isPlaying(entry.second.get()); });
   }
 
   bool isMusic(Voice voice) const { return music_ && voice == musicVoice_; }
