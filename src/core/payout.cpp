@@ -10,7 +10,7 @@ constexpr int kBonusFactor = 3;
 constexpr int kVideoAnswerId = 9817;
 constexpr std::string_view kVideoWatched = "rewardedvideo_watched";
 constexpr Vec2 kLabelOffset{-20, 0};
-constexpr double kLabelScale = 0.5;
+constexpr double kLabelScale = 0.5, kLabelWidth = 52;
 
 // Rounds down, but not past a whole number that a product of decimals has just missed.
 int wholeCoins(double amount) { return int(std::floor(amount + kStepTolerance)); }
@@ -45,9 +45,11 @@ void RewardButton::drawOverlay(Canvas& canvas) {
   if (form_.offerOnly) return;
   canvas.draw(*this);
   if (usable_ && form_.label) {
-    canvas.text(
-        std::to_string(bonus()),
-        {.x = x + kLabelOffset.x, .y = y + kLabelOffset.y, .font = Font::font1, .scale = kLabelScale});
+    canvas.text(std::to_string(bonus()), {.x = x + kLabelOffset.x,
+                                          .y = y + kLabelOffset.y,
+                                          .font = Font::font1,
+                                          .scale = kLabelScale,
+                                          .maxWidth = kLabelWidth});
   }
   drawCoins(game(), canvas);
 }

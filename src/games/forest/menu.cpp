@@ -59,7 +59,7 @@ void addMenu(Content& content) {
       .play = "obj0_botonplay2",
       .house = "obj0_botonhouse2",
       .hintRow = TextRow::forestHint,
-      .hintAt = {427, 408},
+      .hintAt = {427, 405},
       .scenery = {{"obj0_fondo", 427, 240, 100, 1.1, 1.1}, {"obj0_forest", 427, 200, -4}},
       .record = &recordForm(),
       .board = boardForm(),

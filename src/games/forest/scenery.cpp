@@ -1,76 +1,70 @@
 #include "games/forest/scenery.h"
 
-#include <vector>
-
 namespace zorvi::forest {
 namespace {
 
-using Pieces = std::vector<Placement>;
-
 constexpr double kSkyScale = 2.2;
 
-// The first of a row; the others differ only in x.
-const Placement kSlab{"obj0_piso2", 0, 386, -2};
-const Placement kHill{"obj0_cerro", 0, 580, 500, 2.4, 2.4};
-const Placement kWater{"obj0_agua", 0, 490, -4};
-const Placement kBankShadow{"obj0_sombraagua1", 0, 396, -5, 1.2, 1.2};
-
-const Pieces kOpeningTrees{
-    {"obj0_arbolfondo2", -350, 89, 500, 2, 2, 3}, {"obj0_sombra3", -250, 89, 499, 2.5, 2.5},
-    {"obj0_sombra2", 0, 89, 500, 2, 2},           {"obj0_sombra2", 300, 50, 499, 2.5, 2.5},
-    {"obj0_arbolfondo2", 180, 89, 500, 2, 2},     {"obj0_arbolfondo1", 300, 89, 500, 2, 2},
-    {"obj0_arbolfondo2", 800, 89, 500, 2, 2},     {"obj0_sombra3", 900, 89, 499, 2.5, 2.5},
-    {"obj0_arbolfondo2", 1200, 89, 500, 2, 2},    {"obj0_arbolfondo1", 1370, 89, 500, 2, 2},
-    {"obj0_sombra2", 1400, 89, 499, 2, 2},        {"obj0_arbustofondo", -300, 60, 501, 2, 2, 3},
-    {"obj0_arbustofondo", 800, 53, 501, 1, 1, 3}, {"obj0_arbolcerca1", 100, 400, -1, 1.2, 1.2},
-    {"obj0_arbolcerca2", 300, 450, -1, 1.2, 1.2}, {"obj0_arbolcerca3", 600, 380, -1},
-    {"obj0_arbolcerca4", 800, 400, -1, 1.2, 1.2}, {"obj0_arbusto1", 100, 380, -2},
-    {"obj0_arbusto1", 300, 380, -2, 0.9, 0.9},    {"obj0_arbusto1", 900, 380, -2, 0.6, 0.6},
+const PieceRow kOpeningGround[] = {
+    {{"obj0_piso", 0, 484, -1}, 9, 112},
+    {{"obj0_piso2", 0, 386, -2}, 3, 450},
+    {{"obj0_cerro", -400, 580, 500, 2.4, 2.4}, 11, 200},
 };
-const Pieces kOpeningPond{
-    {"obj0_piedracerca2", 130, 490, -10}, {"obj0_brilloagua", 452, 405, -7},
-    {"obj0_brilloagua", 339, 405, -7},    {"obj0_brilloagua", 678, 405, -7},
-    {"obj0_hojaagua1", 360, 400, -7},     {"obj0_hojaagua1", 540, 410, -7},
-    {"obj0_hojaagua2", 270, 450, -7},     {"obj0_hojaagua2", 810, 440, -7},
+const PieceRow kOpeningTrees[] = {
+    {{"obj0_arbolfondo2", -350, 89, 500, 2, 2, 3}}, {{"obj0_sombra3", -250, 89, 499, 2.5, 2.5}},
+    {{"obj0_sombra2", 0, 89, 500, 2, 2}},           {{"obj0_sombra2", 300, 50, 499, 2.5, 2.5}},
+    {{"obj0_arbolfondo2", 180, 89, 500, 2, 2}},     {{"obj0_arbolfondo1", 300, 89, 500, 2, 2}},
+    {{"obj0_arbolfondo2", 800, 89, 500, 2, 2}},     {{"obj0_sombra3", 900, 89, 499, 2.5, 2.5}},
+    {{"obj0_arbolfondo2", 1200, 89, 500, 2, 2}},    {{"obj0_arbolfondo1", 1370, 89, 500, 2, 2}},
+    {{"obj0_sombra2", 1400, 89, 499, 2, 2}},        {{"obj0_arbustofondo", -300, 60, 501, 2, 2, 3}},
+    {{"obj0_arbustofondo", 800, 53, 501, 1, 1, 3}}, {{"obj0_arbolcerca1", 100, 400, -1, 1.2, 1.2}},
+    {{"obj0_arbolcerca2", 300, 450, -1, 1.2, 1.2}}, {{"obj0_arbolcerca3", 600, 380, -1}},
+    {{"obj0_arbolcerca4", 800, 400, -1, 1.2, 1.2}}, {{"obj0_arbusto1", 100, 380, -2}},
+    {{"obj0_arbusto1", 300, 380, -2, 0.9, 0.9}},    {{"obj0_arbusto1", 900, 380, -2, 0.6, 0.6}},
+};
+const PieceRow kOpeningPond[] = {
+    {{"obj0_piedracerca2", 130, 490, -10}},
+    {{"obj0_agua", 90, 490, -4}, 10, 100},
+    {{"obj0_sombraagua1", 0, 396, -5, 1.2, 1.2}, 11, 113},
+    {{"obj0_brilloagua", 452, 405, -7}},
+    {{"obj0_brilloagua", 339, 405, -7}},
+    {{"obj0_brilloagua", 678, 405, -7}},
+    {{"obj0_hojaagua1", 360, 400, -7}},
+    {{"obj0_hojaagua1", 540, 410, -7}},
+    {{"obj0_hojaagua2", 270, 450, -7}},
+    {{"obj0_hojaagua2", 810, 440, -7}},
 };
 
 // Groups that come again and again; x counts from where each is laid.
-const Pieces kNearTrees{
-    {"obj0_arbolcerca1", 100, 400, -1, 1.2, 1.2},
-    {"obj0_arbolcerca2", 300, 450, -1, 1.2, 1.2},
-    {"obj0_arbolcerca3", 600, 380, -1},
-    {"obj0_arbolcerca4", 900, 400, 0, 1.2, 1.2},
+const PieceRow kNearTrees[] = {
+    {{"obj0_arbolcerca1", 100, 400, -1, 1.2, 1.2}},
+    {{"obj0_arbolcerca2", 300, 450, -1, 1.2, 1.2}},
+    {{"obj0_arbolcerca3", 600, 380, -1}},
+    {{"obj0_arbolcerca4", 900, 400, 0, 1.2, 1.2}},
 };
-const Pieces kFarTrees{
-    {"obj0_arbolfondo21", -400, 91, 585, 2, 2, 3}, {"obj0_arbolfondo1", -280, 91, 585, 2, 2},
-    {"obj0_sombra2", -250, 50, 499, 2.5, 2.5},     {"obj0_arbolfondo2", -900, 91, 585, 2, 2, 3},
-    {"obj0_sombra3", -800, 89, 499, 2.5, 2.5},
+const PieceRow kFarTrees[] = {
+    {{"obj0_arbolfondo21", -400, 91, 585, 2, 2, 3}}, {{"obj0_arbolfondo1", -280, 91, 585, 2, 2}},
+    {{"obj0_sombra2", -250, 50, 499, 2.5, 2.5}},     {{"obj0_arbolfondo2", -900, 91, 585, 2, 2, 3}},
+    {{"obj0_sombra3", -800, 89, 499, 2.5, 2.5}},
 };
-const Pieces kStones{
-    {"obj0_piedracerca1", 990, 489, -10},
-    {"obj0_piedracerca2", 970, 490, -10, -1},
-    {"obj0_piedracerca1", 1450, 489, -10, -1},
-    {"obj0_piedracerca2", 1430, 490, -10},
+const PieceRow kStones[] = {
+    {{"obj0_piedracerca1", 990, 489, -10}},
+    {{"obj0_piedracerca2", 970, 490, -10, -1}},
+    {{"obj0_piedracerca1", 1450, 489, -10, -1}},
+    {{"obj0_piedracerca2", 1430, 490, -10}},
 };
-const Pieces kAfloat{
-    {"obj0_brilloagua", 2200, 405, -7}, {"obj0_brilloagua", 2400, 405, -7},
-    {"obj0_brilloagua", 2600, 405, -7}, {"obj0_brilloagua", 3100, 405, -7},
-    {"obj0_hojaagua1", 2000, 400, -7},  {"obj0_hojaagua1", 2300, 410, -7},
-    {"obj0_hojaagua2", 2500, 450, -7},  {"obj0_hojaagua2", 3000, 440, -7},
+const PieceRow kPond[] = {
+    {{"obj0_sombraagua1", 1800, 396, -5, 1.2, 1.2}, 17, 113},
+    {{"obj0_agua", 1990, 490, -4}, 15, 100},
+    {{"obj0_brilloagua", 2200, 405, -7}},
+    {{"obj0_brilloagua", 2400, 405, -7}},
+    {{"obj0_brilloagua", 2600, 405, -7}},
+    {{"obj0_brilloagua", 3100, 405, -7}},
+    {{"obj0_hojaagua1", 2000, 400, -7}},
+    {{"obj0_hojaagua1", 2300, 410, -7}},
+    {{"obj0_hojaagua2", 2500, 450, -7}},
+    {{"obj0_hojaagua2", 3000, 440, -7}},
 };
-
-void lay(World& world, Placement piece, double from) {
-  piece.x += from;
-  world.spawn(piece);
-}
-
-void lay(World& world, const Pieces& pieces, double from = 0) {
-  for (const Placement& piece : pieces) lay(world, piece, from);
-}
-
-void layRow(World& world, const Placement& piece, double from, int count, double spacing) {
-  for (int i = 0; i < count; ++i) lay(world, piece, from + spacing * i);
-}
 
 // Every other panel is mirrored.
 void laySky(World& world, double x, int number) {
@@ -92,9 +86,7 @@ void layFarTrees(Game& game, double from, bool secondBush) {
 void layPond(World& world, double cameraX) {
   lay(world, kStones, cameraX + 500);
   lay(world, kStones, cameraX + 2400);
-  layRow(world, kBankShadow, cameraX + 1800, 17, 113);
-  layRow(world, kWater, cameraX + 1990, 15, 100);
-  lay(world, kAfloat, cameraX);
+  lay(world, kPond, cameraX);
 }
 
 // A piece of a row that shows one of its pictures by chance, so that the row does not repeat.
@@ -124,22 +116,19 @@ class obj0_agua : public VariedPiece {
 }  // namespace
 
 void Scenery::layOpening(World& world) {
-  layRow(world, {"obj0_piso", 0, 484, -1}, 0, 9, 112);
-  layRow(world, kSlab, 0, 3, 450);
-  layRow(world, kHill, -400, 11, 200);
+  lay(world, kOpeningGround);
   int panel = 0;
   for (const double x : {-454, -120, 190, 500, 810, 1120, 1430, 1740}) laySky(world, x, panel++);
   lay(world, kOpeningTrees);
   lay(world, kStones);
-  layRow(world, kWater, 90, 10, 100);
-  layRow(world, kBankShadow, 0, 11, 113);
   lay(world, kOpeningPond);
 }
 
 void Scenery::layAhead(Game& game, double cameraX) {
   World& world = game.world();
-  if (const auto k = slabs_.due(cameraX)) lay(world, kSlab, slabs_.spacing * (*k + 3));
-  if (const auto k = hills_.due(cameraX)) lay(world, kHill, 1800 + hills_.spacing * *k);
+  if (const auto k = slabs_.due(cameraX)) world.spawn("obj0_piso2", slabs_.spacing * (*k + 3), 386, -2);
+  if (const auto k = hills_.due(cameraX))
+    world.spawn({"obj0_cerro", 1800 + hills_.spacing * *k, 580, 500, 2.4, 2.4});
   if (const auto k = tiles_.due(cameraX)) world.spawn("obj0_piso", 1008 + tiles_.spacing * *k, 484, -2);
   if (const auto k = skies_.due(cameraX)) laySky(world, 2050 + skies_.spacing * *k, *k);
   if (const auto k = nearTrees_.due(cameraX)) lay(world, kNearTrees, nearTrees_.spacing * (*k + 1));

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/swing.h"
 #include "games/forest/tables.h"
 #include "platform/game.h"
 
@@ -39,20 +40,10 @@ class Trap : public Instance {
 // Spins, and rides down its rail and up again.
 class obj0_cierracircular : public Trap {
  public:
-  struct Swing {
-    double phase = 0;
-
-    // How far down the next frame takes the blade.
-    double step() {
-      phase = wrap(phase + 3.5, 360);
-      return 10 * dsin(phase);
-    }
-  };
-
   obj0_cierracircular() : Trap(TrapKind::circularSaw) {}
   void update() override;
 
-  Swing swing;
+  Swing swing{.degreesPerFrame = 3.5, .fastest = 10};
 };
 
 // The invisible line at which a trap counts as passed.

@@ -12,6 +12,8 @@ constexpr int kMissionReward = 30, kPrize = 100;
 constexpr int kGaugeSteps = 8;
 constexpr double kSlotScale = 0.9;
 constexpr double kColumnX = 630;
+// What asks to be tapped wobbles five times a second, starting from rest.
+constexpr Swing kWobble{.degreesPerFrame = 30, .fastest = 1, .phase = -30};
 
 void pay(Game& game, int coins) {
   showTemporaryCoinCounter(game);
@@ -30,15 +32,6 @@ void drawShare(const Canvas& canvas, int part, int whole, Vec2 at, double reach,
   drawNumber(canvas, "/", at, scale);
   drawNumber(canvas, std::to_string(whole), {at.x + reach, at.y}, scale);
 }
-
-// A quick wobble: the sine of an angle that goes round in twelve frames.
-class Wobble {
- public:
-  double step() { return dsin(30 * (frames_++ % 12)); }
-
- private:
-  int frames_ = 0;
-};
 
 // A picture that keeps to its slot while that drops in.
 class SlotPiece : public Instance {
@@ -89,7 +82,7 @@ class Gauge : public SlotPiece {
   int number_;
   const BoardForm& form_;
   Tap tap_;
-  Wobble bob_;
+  Swing bob_ = kWobble;
   bool done_ = false;
 };
 
@@ -163,7 +156,7 @@ class PrizeButton : public SlidingPiece {
  private:
   const BoardForm& form_;
   Tap tap_;
-  Wobble shake_;
+  Swing shake_ = kWobble;
 };
 
 // Opens the board, and bobs until it first has.
@@ -197,7 +190,7 @@ class TaskButton : public SlidingPiece {
 
   const BoardForm& form_;
   Tap tap_;
-  Wobble bob_;
+  Swing bob_ = kWobble;
   bool yaseclico_ = false;
 };
 

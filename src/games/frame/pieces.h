@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/swing.h"
 #include "core/tap_button.h"
 
 namespace zorvi {
@@ -15,10 +16,10 @@ void addOverlayKinds(Content& content, std::initializer_list<std::pair<std::stri
 // Swings about 29 px to either side, once in six seconds.
 class SwayingScenery : public Instance {
  public:
-  void update() override { x += 0.5 * dsin(++conteo_); }
+  void update() override { x += sway_.step(); }
 
  private:
-  double conteo_ = 90;
+  Swing sway_{.degreesPerFrame = 1, .fastest = 0.5, .phase = 90};
 };
 
 // The score during a run, under the best one on a little sign.
@@ -28,7 +29,7 @@ struct ScorePlate {
   const char* picture = "spr_run_plate";  // none where an instance draws it
   Colour bestColour = kCream;
 
-  void draw(const Canvas& canvas, int best, int score) const;
+  void draw(const Canvas& canvas, int best, int score, double alpha = 1) const;
 };
 
 }  // namespace zorvi

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/game.h"
@@ -21,6 +22,24 @@ struct Spawner {
     return next++;
   }
 };
+
+// A piece, or a row of `count` like it, `spacing` apart.
+struct PieceRow {
+  Placement first;
+  int count = 1;
+  double spacing = 0;
+};
+
+// Creates the pieces, `shift` to the right of where their rows put them.
+inline void lay(World& world, std::span<const PieceRow> rows, double shift = 0) {
+  for (const PieceRow& row : rows) {
+    Placement piece = row.first;
+    for (int index = 0; index < row.count; ++index) {
+      piece.x = row.first.x + shift + row.spacing * index;
+      world.spawn(piece);
+    }
+  }
+}
 
 // Removes the members of a family that lie too far behind the camera.
 inline void cullBehind(const World& world, std::string_view family, double cameraX) {

@@ -1,5 +1,7 @@
 #include "games/stairs/hall.h"
 
+#include "core/swing.h"
+
 namespace zorvi {
 namespace {
 
@@ -41,13 +43,10 @@ constexpr Painting kPaintings[] = {
 class Swinging : public HallPiece {
  public:
   explicit Swinging(double firstAngle) { angle = firstAngle; }
-  void update() override {
-    conteo_ = (conteo_ + 2) % 360;
-    angle += 0.1 * dsin(conteo_);
-  }
+  void update() override { angle += swing_.step(); }
 
  private:
-  int conteo_ = 0;
+  Swing swing_{.degreesPerFrame = 2, .fastest = 0.1};
 };
 
 // A chandelier's light.

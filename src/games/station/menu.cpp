@@ -110,7 +110,7 @@ void addMenu(Content& content) {
       .play = "obj3_botonplay",
       .house = "obj3_botonhouse",
       .hintRow = TextRow::stationHint,
-      .hintAt = {427, 432},
+      .hintAt = {427, 435},
       .scenery = {{"obj3_fondomenu", 0, 0, 100},
                   {"obj3_luztrenmenu", 600, 260, -1},
                   {"obj3_plataforma", 427, 100, -1},

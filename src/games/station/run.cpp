@@ -34,6 +34,8 @@ const std::array<std::vector<Vec2>, 10> kCoinPatterns{{
 
 constexpr double kScoreDepth = -6;  // in front of the coin screen's darkness
 constexpr ScorePlate kScorePlate{.colour = kWhite, .picture = "spr_j3_marquito"};
+// The rider's highest bounces take it behind the plate, which fades to let it show.
+constexpr double kBehindPlateY = 85, kPlateFadeReach = 120, kFaintestPlate = 0.25;
 constexpr double kHighestEye = 210, kLowestEye = 270;
 constexpr double kPullBackPerSpeed = 40, kFastestPullingBack = 25, kClosingSpeed = 10, kClosestAtEnd = -420;
 
@@ -108,7 +110,9 @@ class obj3_creadorobjetos : public Instance {
   }
 
   void drawOverlay(Canvas& canvas) override {
-    kScorePlate.draw(canvas, rider().bestBeforeRun(), rider().pasos2());
+    const double apart = std::abs(world().onScreen(rider(), rider().position()).y - kBehindPlateY);
+    kScorePlate.draw(canvas, rider().bestBeforeRun(), rider().pasos2(),
+                     std::clamp(apart / kPlateFadeReach, kFaintestPlate, 1.0));
   }
 
  private:

@@ -1,5 +1,7 @@
 #include "games/station/scenery.h"
 
+#include "core/swing.h"
+
 namespace zorvi::station {
 namespace {
 
@@ -67,17 +69,8 @@ const PieceRow kNearPipes[] = {
     {{"obj3_tubocerca2", 6050, -60, 99, -kBig, kBig}},
 };
 
-// The step of a lamp's swing, which comes back to its start every 36 frames.
-class Swing {
- public:
-  double step() {
-    conteo_ = (conteo_ + 10) % 360;
-    return 0.6 * dsin(conteo_);
-  }
-
- private:
-  int conteo_ = 0;
-};
+// A lamp's swing comes back to its start every 36 frames.
+constexpr Swing kLampSwing{.degreesPerFrame = 10, .fastest = 0.6};
 
 // The glow of a lamp, which sways with it.
 class obj3_circuloluz : public Instance {
@@ -89,7 +82,7 @@ class obj3_circuloluz : public Instance {
   void update() override { x += swing_.step(); }
 
  private:
-  Swing swing_;
+  Swing swing_ = kLampSwing;
 };
 
 // A lamp that rocks on its cord.
@@ -102,7 +95,7 @@ class obj3_cuerdaluz : public Instance {
   void update() override { angle += swing_.step(); }
 
  private:
-  Swing swing_;
+  Swing swing_ = kLampSwing;
 };
 
 // The lamplit haze under an arch.
@@ -112,16 +105,6 @@ class obj3_blur : public Instance {
 };
 
 }  // namespace
-
-void lay(World& world, std::span<const PieceRow> rows, double shift) {
-  for (const PieceRow& row : rows) {
-    Placement piece = row.first;
-    for (int index = 0; index < row.count; ++index) {
-      piece.x = row.first.x + shift + row.spacing * index;
-      world.spawn(piece);
-    }
-  }
-}
 
 void layFirstStretch(World& world) { lay(world, kFirstStretch); }
 

@@ -10,16 +10,6 @@ namespace zorvi::station {
 // The family of everything that is cleared away behind the camera.
 inline constexpr const char* kWorldPieces = "obj3_padreobjetos";
 
-// A piece, or a row of `count` like it, `spacing` apart.
-struct PieceRow {
-  Placement first;
-  int count = 1;
-  double spacing = 0;
-};
-
-// Creates the pieces, `shift` to the right of where their rows put them.
-void lay(World& world, std::span<const PieceRow> rows, double shift = 0);
-
 void addScenery(Content& content);
 
 // Lays the scenery of the first screens.

@@ -85,7 +85,7 @@ void addTrains(Content& content) {
       {"obj3_vagon2", kWorldPieces, "spr_j3_vagon2", behaviour<obj3_vagon2>()},
       {"obj3_soporte1", kWorldPieces, "spr_j3_soporte1", rolls},
       {"obj3_soporte2", kWorldPieces, "spr_j3_soporte2", rolls},
-      {"obj3_luztren", kWorldPieces, "spr_j3_luztren", rolls},
+      {"obj3_luztren", kWorldPieces, "spr_j3_luztren", behaviour<TrainPiece>(kWhite)},
   });
 }
 

@@ -8,15 +8,18 @@ namespace zorvi::station {
 
 inline constexpr double kTrainSpeed = 2.5;
 
-// Every piece of a train rolls to the left at the same speed.
+// Every piece of a train rolls to the left at the same speed. All but the lids and the headlight lie in
+// shade, so that what can be bounced on stands out.
 class TrainPiece : public Instance {
  public:
+  explicit TrainPiece(Colour shade = Colour::hex(0xc4b8e2)) { tint = shade; }
   void update() override { x -= kTrainSpeed; }
 };
 
 // A sprung lid on a train's roof. It is good for one bounce.
 class obj3_carritotapa : public TrainPiece {
  public:
+  obj3_carritotapa() : TrainPiece(kWhite) {}
   void create() override;
   void update() override;
 

@@ -55,6 +55,30 @@ TEST(ForestRun, ThePlayerPassesEveryPatternWithNoCloudAndWithTheLast) {
   }
 }
 
+// The runner meets each kind of trap at a walk and at top speed, all through the trap's cycle.
+TEST(ForestRun, AnyOneTrapCanBeSurvivedOnceItComesIntoSight) {
+  for (const int pattern : {0, 3, 5, 11, 19, 21, 22, 28}) {
+    for (const double speed : {3.5, 18.0}) {
+      ForestGame game(kRun);
+      game.stopPatterns();
+      for (int age = 0; age < 156; age += 6) {
+        layPattern(game.game(), pattern, game.runner().x + 5000);
+        Trap& trap = *game.world().first<Trap>();
+        for (Trap& other : game.world().all<Trap>()) {
+          if (&other != &trap) other.destroy();
+        }
+        trap.setFrame(0);
+        game.step(age);
+        trap.x = game.runner().x + 610;
+        game.runner().velocidad = speed;
+        while (game.runner().x < trap.x + 450)
+          ASSERT_FALSE(game.autoPlay(12)) << trap.kindName() << " at speed " << speed << ", age " << age;
+        trap.destroy();
+      }
+    }
+  }
+}
+
 TEST(ForestRun, EveryTrapOfEveryPatternStrikesThePathForAPartOfItsCycle) {
   ForestGame game(kRun);
   game.stopPatterns();

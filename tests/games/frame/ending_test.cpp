@@ -56,6 +56,8 @@ TEST(CoinScreen, ComesASecondAfterTheMapAndPaysTheRunThenTheVideoOnce) {
   EXPECT_EQ(game.coins(), 1512);
   EXPECT_NEAR(game.need(Need::limpieza), 0.9, 1e-6);
   EXPECT_TRUE(game.shows("36"));
+  EXPECT_LT(game.one("obj0_montonmoneda1").depth, game.one("obj0_brillo").depth);
+  EXPECT_LT(game.one("obj0_brillo").y, 0);
 
   for (int taps = 0; taps < 2; ++taps) {
     game.press("obj0_botonmoneda");

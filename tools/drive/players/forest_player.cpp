@@ -79,7 +79,7 @@ class ForestPlayer : public Player {
   }
 
   void foreseeSwing(const obj0_cierracircular& saw, const Rect& body) {
-    obj0_cierracircular::Swing swing = saw.swing;
+    Swing swing = saw.swing;
     double drop = 0;
     for (Dangers& dangers : ahead_) {
       for (const Danger& danger : dangersOf(saw.shape().moved({0, drop}), body)) dangers.push_back(danger);
