@@ -41,6 +41,7 @@ Driver::~Driver() = default;
 void Driver::runFrame(int framesLeft) {
   game_->step();
   if (framesLeft == kFramesDrawn) game_->render();
+  renderer_->finish();  // as showing a frame would; work that queues up holds on to its memory
 }
 
 void Driver::step(int frames) {

@@ -31,10 +31,10 @@ void Atlas::clear() {
 
 Atlas::Entry Atlas::load(const BakedImage& image) {
   const Size size = image.borderedSize();
-  Image unpacked{size};
-  image.unpack(unpacked.pixels);
+  unpacked_.size = size;
+  image.unpack(unpacked_.pixels);
   const auto put = [&](TextureId texture, Size whole, int x, int y) {
-    renderer_.updateTexture(texture, x, y, unpacked);
+    renderer_.updateTexture(texture, x, y, unpacked_);
     const double width = whole.width, height = whole.height;
     return Place{texture, Rect::sized((x + BakedImage::kBorder) / width, (y + BakedImage::kBorder) / height,
                                       image.size.width / width, image.size.height / height)};

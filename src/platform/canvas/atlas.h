@@ -61,6 +61,7 @@ class Atlas {
   std::array<Row, kRows> taken_{};
   std::vector<Entry> entries_;  // by image
   long round_ = 0;
+  Image unpacked_;  // kept for its memory
 };
 
 }  // namespace zorvi
