@@ -12,25 +12,34 @@ constexpr int kShimmerOdds = 3, kPowerOdds = 20, kCoinOdds = 10;
 constexpr double kGridShadow = 0.4, kShimmerSpeed = 0.1;
 // How many times the ball's angle each frame of `spr_j7_efecto` is turned.
 constexpr std::array<double, 5> kPowerLayerTurns{1, 2, -2, -3, 1};
+// The coin sits on the rim, so that the ball's mark still shows.
+constexpr Vec2 kCoinOffset{-11, 10};
+constexpr int kCoinFaceOn = 19;
 constexpr Colour kCyan{0, 255, 255};
 
 }  // namespace
 
 void Marble::create() {
   drawsItself = false;
-  animationSpeed = 0;
   angle = random().real(0, 360);
 }
 
+void Marble::setPower(bool power) {
+  const int kept = colour();  // the power ball's picture has fewer frames
+  power_ = power;
+  setSprite(power ? "spr_j7_efecto" : "spr_j7_bola");
+  setColour(kept);
+}
+
 void Marble::drawBody(const Canvas& canvas, double shadow) const {
-  if (!power) {
-    canvas.draw(sprite(), {.x = x, .y = y, .scale = xscale, .angle = angle, .frame = double(colour)});
+  if (!power_) {
+    canvas.draw(*this);
     canvas.draw("spr_j7_sombra", {.x = x, .y = y + 1, .scale = xscale, .alpha = shadow});
     return;
   }
   double layer = 0;
   for (const double turn : kPowerLayerTurns) {
-    canvas.draw("spr_j7_efecto", {.x = x, .y = y, .angle = angle * turn, .frame = layer++});
+    canvas.draw(sprite(), {.x = x, .y = y, .angle = angle * turn, .frame = layer++});
   }
   canvas.additive().draw("spr_j7_circulo", {.x = x, .y = y, .angle = angle, .tint = kCyan});
 }
@@ -46,14 +55,14 @@ void obj7_bola::create() {
   const auto oneIn = [this](int odds) { return random().integer(1, odds) == 1; };
   imagen_ = random().integer(0, frameCount() - 1);
   tenerBrillo_ = oneIn(kShimmerOdds);
-  power = oneIn(kPowerOdds);
+  setPower(oneIn(kPowerOdds));
   miMoneda = oneIn(kCoinOdds);
 }
 
 void obj7_bola::update() {
   ++angle;
   if (!destruir) return;
-  if (power) {
+  if (power()) {
     blowUpNeighbours();
   } else if (porColor_) {
     markItsColour();
@@ -65,7 +74,7 @@ void obj7_bola::update() {
 
 void obj7_bola::markItsColour() const {
   for (obj7_bola* other : Grid(world()).around(position())) {
-    if (!other->power && other->colour == colour) other->markWithItsColour();
+    if (!other->power() && other->colour() == colour()) other->markWithItsColour();
   }
 }
 
@@ -82,20 +91,22 @@ void obj7_bola::destroyed() {
 }
 
 void obj7_bola::drawInGrid(const Canvas& canvas) {
-  if (power) ++angle;
+  if (power()) ++angle;
   drawBody(canvas, kGridShadow);
-  if (power || !tenerBrillo_) return;
+  if (power() || !tenerBrillo_) return;
   canvas.draw("spr_j7_luzBola", {.x = x, .y = y, .frame = imagen_, .alpha = 0.5});
   imagen_ = wrap(imagen_ + kShimmerSpeed, frameCount());
 }
 
 void obj7_bola::drawCoin(const Canvas& canvas) const {
-  if (miMoneda) canvas.draw("spr_moneda", {.x = x - 1, .y = y + 1, .scale = 0.4, .frame = 19});
+  if (miMoneda)
+    canvas.draw("spr_moneda",
+                {.x = x + kCoinOffset.x, .y = y + kCoinOffset.y, .scale = 0.35, .frame = kCoinFaceOn});
 }
 
 void obj7_bola::drop() {
-  auto& falling = spawn<obj7_caer>(x, y, depth, colour);
-  falling.power = power;
+  auto& falling = spawn<obj7_caer>(x, y, depth, colour());
+  falling.setPower(power());
   falling.angle = angle;
   destroy();
 }

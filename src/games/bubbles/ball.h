@@ -7,18 +7,23 @@ namespace zorvi::bubbles {
 // How dark the shadow lies on a ball that is not in the grid.
 inline constexpr double kLooseShadow = 0.7;
 
-// A ball of any kind. Its colour is the frame of `spr_j7_bola` that it shows.
+// A ball of any kind. Its colour is its frame; a power ball keeps one too, but does not show it.
 class Marble : public Instance {
  public:
-  explicit Marble(int colour = 0) : colour(colour) {}
+  explicit Marble(int colour = 0) { setColour(colour); }
   void create() override;
+
+  int colour() const { return int(frame()); }
+  void setColour(int colour) { holdFrame(colour); }
+  bool power() const { return power_; }
+  void setPower(bool power);
 
   // The picture under its shadow, or a power ball's whirling layers.
   void drawBody(const Canvas& canvas, double shadow) const;
   void drawHighlight(const Canvas& canvas) const;
 
-  int colour;
-  bool power = false;  // a power ball keeps its colour, but does not show it
+ private:
+  bool power_ = false;
 };
 
 // A ball in the grid. Once marked, it marks what goes with it and pops. The controller draws it.

@@ -10,6 +10,7 @@ constexpr int kFramesToAim = 5, kFramesPerPopSound = 2;
 constexpr int kFirstRows = 5, kRowsWhenDue = 3, kRowsWhenEmpty = 6, kFewestBalls = 2;
 constexpr int kLongRow = 10, kAnchors = 14;
 constexpr double kFirstCell = 33, kFirstAnchor = -82;
+constexpr Vec2 kScoreAt{40, 825};
 
 struct Difficulty {
   int fromScore, maxClicks, colours;
@@ -24,7 +25,9 @@ void obj7_control::create() {
   setDifficulty();
   obj7_flecha& launcher = *first<obj7_flecha>();
   ++launcher.depth;
-  for (QueueBall& ball : all<QueueBall>()) ball.colour = random().integer(0, launcher.cantBolasEtapas - 1);
+  for (QueueBall& ball : all<QueueBall>()) {
+    ball.setColour(random().integer(0, launcher.cantBolasEtapas - 1));
+  }
   random().reseed();
   for (int i = 0; i < kAnchors; ++i) {
     spawn("obj7_bolaInv", kFirstAnchor + kCellWidth * i, kTopRow - kRowHeight, depth).alpha = 0;
@@ -105,21 +108,25 @@ void obj7_control::addRow(double rowY, bool isShort) {
 
 void obj7_control::draw(Canvas& canvas) {
   drawBalls(canvas);
-  if (!Perder) return drawScore(canvas, Puntos, {.x = 40, .y = 825, .across = Align::start}, {3, 0});
+  if (!Perder) {
+    canvas.draw("spr_j7_placa", {.x = kScoreAt.x, .y = kScoreAt.y});
+    return drawScore(canvas, Puntos, {.x = kScoreAt.x, .y = kScoreAt.y, .across = Align::start}, {3, 0});
+  }
   if (!lossScreen_) lossScreen_.emplace(game(), depth);
   lossScreen_->draw(canvas, Puntos);
 }
 
 void obj7_control::drawBalls(const Canvas& canvas) const {
   for (obj7_bola& ball : all<obj7_bola>()) ball.drawInGrid(canvas);
-  // The coin is on another sheet: all coins together cost one batch.
-  for (const obj7_bola& ball : all<obj7_bola>()) ball.drawCoin(canvas);
   for (const QueueBall& ball : all<QueueBall>()) {
     ball.drawBody(canvas, kLooseShadow);
     ball.drawHighlight(canvas);
   }
   for (const obj7_caer& ball : all<obj7_caer>()) ball.drawBody(canvas, kLooseShadow);
-  for (const obj7_bola& ball : all<obj7_bola>()) ball.drawHighlight(canvas);
+  for (const obj7_bola& ball : all<obj7_bola>()) {
+    ball.drawHighlight(canvas);
+    ball.drawCoin(canvas);
+  }
 }
 
 }  // namespace zorvi::bubbles

@@ -61,7 +61,7 @@ void shatter(const Marble& ball) {
   for (const auto& [picture, offset] : kShards) {
     auto& shard = ball.spawn<obj7_particula>(ball.x + offset.x, ball.y + offset.y, ball.depth - 1);
     shard.setSprite(picture);
-    shard.holdFrame(ball.colour);
+    shard.holdFrame(ball.colour());
   }
 }
 

@@ -27,7 +27,11 @@ void drawGuide(const Canvas& canvas, const Sprite& beam, const Guide& guide) {
 
 void obj7_b2::update() {
   ++angle;
-  if (tap_.poll(*this)) std::swap(colour, first<obj7_b1>()->colour);
+  if (!tap_.poll(*this)) return;
+  Marble& next = *first<obj7_b1>();
+  const int own = colour();
+  setColour(next.colour());
+  next.setColour(own);
 }
 
 void obj7_flecha::draw(Canvas& canvas) {
@@ -47,14 +51,14 @@ void obj7_flecha::draw(Canvas& canvas) {
 
 void obj7_flecha::shoot(const Guide& guide) {
   std::set<int> arrIndex;
-  for (const obj7_bola& ball : all<obj7_bola>()) arrIndex.insert(ball.colour);
+  for (const obj7_bola& ball : all<obj7_bola>()) arrIndex.insert(ball.colour());
 
-  int &next = first<obj7_b1>()->colour, &second = first<obj7_b2>()->colour, &third = first<obj7_b3>()->colour;
+  Marble &next = *first<obj7_b1>(), &second = *first<obj7_b2>(), &third = *first<obj7_b3>();
   audio().play("sound_j7_tirarBola");
-  spawn<obj7_bolaLanzada>(x, y, depth - 3, next, guide);
-  next = second;
-  second = third;
-  third = random().pick(arrIndex);
+  spawn<obj7_bolaLanzada>(x, y, depth - 3, next.colour(), guide);
+  next.setColour(second.colour());
+  second.setColour(third.colour());
+  third.setColour(random().pick(arrIndex));
   ++first<obj7_control>()->conteoClicks;
 }
 
@@ -73,9 +77,9 @@ void obj7_bolaLanzada::settle() {
   moveTo(cell_);
   bool destruir = false;
   for (obj7_bola* ball : Grid(world()).around(cell_)) {
-    if (ball->colour == colour) ball->markWithItsColour();
-    if (ball->power) ball->destruir = true;
-    destruir = destruir || ball->colour == colour || ball->power;
+    if (ball->colour() == colour()) ball->markWithItsColour();
+    if (ball->power()) ball->destruir = true;
+    destruir = destruir || ball->colour() == colour() || ball->power();
   }
   if (destruir) {
     shatter(*this);
@@ -83,7 +87,7 @@ void obj7_bolaLanzada::settle() {
     ++control.cantBonus;
     ++control.sonarRomper;
   } else {
-    spawn<obj7_bola>(x, y, depth + 1, colour).power = false;
+    spawn<obj7_bola>(x, y, depth + 1, colour()).setPower(false);
   }
   destroy();
 }

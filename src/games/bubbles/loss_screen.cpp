@@ -50,6 +50,7 @@ void LossScreen::draw(const Canvas& canvas, int score) {
   }
   dusk_.step();
   dusk_.draw(canvas, game_.world().overlay());
+  canvas.draw("spr_j7_rincon", {});
   canvas.draw("spr_j7_tablero", {.x = kMiddle, .y = kScoreY});
 
   const LanguageTable& rows = inicial(game_).arrLenguaje;

@@ -57,7 +57,7 @@ TEST(BubbleBoard, TheTenthShotBringsThreeRowsAtTheDifficultyOfTheScore) {
     EXPECT_EQ(game.count("obj7_bola"), 10 + shot);
     EXPECT_EQ(game.launcher().cantBolasEtapas, 3);
     game.shoot(shot % 3 + 4, {40.0 + 200 * (shot % 3), 60});
-    for (obj7_bola& ball : game.world().all<obj7_bola>()) ball.colour = 3;
+    for (obj7_bola& ball : game.world().all<obj7_bola>()) ball.setColour(3);
   }
   EXPECT_EQ(game.count("obj7_bola"), 20 + 9 + 10 + 9);
   EXPECT_TRUE(game.ballAt({56, 20}) && game.ballAt({33, 60}) && game.ballAt({33, 140}));

@@ -22,13 +22,13 @@ class BubbleGame : public SavedGame {
 
   obj7_control& control() { return *world().first<obj7_control>(); }
   obj7_flecha& launcher() { return *world().first<obj7_flecha>(); }
-  int& nextColour() { return world().first<obj7_b1>()->colour; }
+  obj7_b1& nextBall() { return *world().first<obj7_b1>(); }
   obj7_bola* ballAt(Vec2 cell) {
     return world().all<obj7_bola>().find([&](const obj7_bola& ball) { return ball.position() == cell; });
   }
   std::vector<int> queue() {
     std::vector<int> colours;
-    for (const QueueBall& ball : world().all<QueueBall>()) colours.push_back(ball.colour);
+    for (const QueueBall& ball : world().all<QueueBall>()) colours.push_back(ball.colour());
     return colours;
   }
   double record() const {
@@ -45,7 +45,7 @@ class BubbleGame : public SavedGame {
         if (sign == '.') continue;
         const Vec2 at = cellAt(row, column);
         auto& ball = world().spawn<obj7_bola>(at.x, at.y, 0, sign == 'P' ? 6 : sign - '0');
-        ball.power = sign == 'P';
+        ball.setPower(sign == 'P');
         ball.miMoneda = false;
       }
     }
@@ -64,7 +64,7 @@ class BubbleGame : public SavedGame {
     stepUntil([&] { return count("obj7_bolaLanzada") == 0; }, 100);
   }
   void shoot(int colour, Vec2 point) {
-    nextColour() = colour;
+    nextBall().setColour(colour);
     aim(point);
     release();
   }

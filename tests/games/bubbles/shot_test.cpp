@@ -29,7 +29,7 @@ TEST(BubbleShot, NeedsFiveFramesOfAimingAboveTheLine) {
 TEST(BubbleShot, FlatAimsAreLimitedAndBankOffTheWalls) {
   for (const auto& [finger, angle] : {std::pair{Vec2{478, 715}, 25}, {Vec2{2, 715}, 155}}) {
     BubbleGame game(Rows{"1111111111"});
-    game.nextColour() = 0;
+    game.nextBall().setColour(0);
     const Guide guide = game.aim(finger);
     EXPECT_EQ(game.launcher().angle, angle);
     EXPECT_EQ(guide.points.size(), 5) << "three corners";
@@ -43,7 +43,7 @@ TEST(BubbleShot, FlatAimsAreLimitedAndBankOffTheWalls) {
 TEST(BubbleShot, TheQueueSwapsMovesUpAndIsFilledFromTheBoard) {
   BubbleGame game(Rows{"55"});
   int colour = 0;
-  for (QueueBall& ball : game.world().all<QueueBall>()) ball.colour = colour++;
+  for (QueueBall& ball : game.world().all<QueueBall>()) ball.setColour(colour++);
   game.hand().down(game.one("obj7_b2").position());
   game.step(20);
   game.release();
@@ -59,7 +59,7 @@ TEST(BubbleShot, TheQueueSwapsMovesUpAndIsFilledFromTheBoard) {
   EXPECT_THAT(game.queue(), ElementsAre(0, 2, 5));
   EXPECT_EQ(cell.y, 20) << "the ceiling stops it";
   ASSERT_TRUE(game.ballAt(cell));
-  EXPECT_EQ(game.ballAt(cell)->colour, 1);
+  EXPECT_EQ(game.ballAt(cell)->colour(), 1);
 }
 
 TEST(BubbleShot, RowsThatComeWhileAimingAreSeenByTheGuide) {
@@ -87,11 +87,11 @@ TEST(BubbleShot, InRandomPlayEveryShotTakesTheFreeCellThatWasShown) {
     ASSERT_TRUE((Rect{10, 20, 470, 700}.contains(guide.cell))) << guide.cell.x << ", " << guide.cell.y;
     game.control().conteoClicks = shot % 15 == 14 ? 10 : 0;
     const bool rowsCome = game.control().conteoClicks > 0;
-    const int colour = game.nextColour();
+    const int colour = game.nextBall().colour();
     game.release();
     if (game.control().sonarRomper == 0) {
       const obj7_bola* ball = game.ballAt(guide.cell + Vec2{0, rowsCome ? 120.0 : 0.0});
-      ASSERT_TRUE(ball && ball->colour == colour && !ball->power) << "shot " << shot;
+      ASSERT_TRUE(ball && ball->colour() == colour && !ball->power()) << "shot " << shot;
       ++settled;
       banked += guide.points.size() > 2 ? 1 : 0;
     }

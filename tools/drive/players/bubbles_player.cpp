@@ -20,15 +20,15 @@ Balls popped(const Grid& grid, Vec2 cell, int colour) {
   const auto pop = [&](const auto& self, const obj7_bola* ball) -> void {
     if (!gone.insert(ball).second) return;
     for (const obj7_bola* other : grid.around(ball->position())) {
-      if (ball->power ? other->power : !other->power && other->colour == colour) {
+      if (ball->power() ? other->power() : !other->power() && other->colour() == colour) {
         self(self, other);
-      } else if (ball->power) {
+      } else if (ball->power()) {
         gone.insert(other);
       }
     }
   };
   for (const obj7_bola* ball : grid.around(cell)) {
-    if (ball->power || ball->colour == colour) pop(pop, ball);
+    if (ball->power() || ball->colour() == colour) pop(pop, ball);
   }
   return gone;
 }
@@ -94,8 +94,8 @@ class BubblesPlayer : public Player {
         const double value = worth(world, grid, cell, colour);
         if (value > best.worth) best = {value, angle};
       };
-      weigh(withNext, world.first<obj7_b1>()->colour);
-      weigh(withSecond, second.colour);
+      weigh(withNext, world.first<obj7_b1>()->colour());
+      weigh(withSecond, second.colour());
     }
     if (withSecond.worth > withNext.worth) {
       hand.tap(second.position());
