@@ -42,7 +42,6 @@ void RewardButton::update() {
 }
 
 void RewardButton::drawOverlay(Canvas& canvas) {
-  if (form_.offerOnly) return;
   canvas.draw(*this);
   if (usable_ && form_.label) {
     canvas.text(std::to_string(bonus()), {.x = x + kLabelOffset.x,

@@ -19,8 +19,7 @@ struct RewardForm {
   double idleAlpha = 0;  // hidden or dimmed
   TapForm tap = kBoxTap;
   bool label = true;  // it shows the bonus while it is usable
-  // As in the archery game: the game's controller calls `gamePayout` and draws the button and the coins, and
-  // the idle button ignores presses.
+  // As in the archery game: the game has called `gamePayout` itself, and the idle button ignores presses.
   bool offerOnly = false;
 };
 

@@ -13,7 +13,7 @@ namespace zorvi {
 
 void addArchery(Content& content) {
   using namespace archery;
-  addLevelGame(content, kArcheryForm);
+  addLevelGame(content, archeryForm());
   addMenuScenery(content);
   addStageObjects(content);
   addLightBurst(content);
@@ -25,7 +25,8 @@ void addArchery(Content& content) {
       {"obj1_Flecha", "", "spr_j1_flecha", behaviour<obj1_Flecha>()},
   });
 
-  Room room{.name = kArcheryForm.playRoom, .placements = gladeScenery(), .background = Colour::hex(0x161c48)};
+  Room room{
+      .name = archeryForm().playRoom, .placements = gladeScenery(), .background = Colour::hex(0x161c48)};
   // The controller comes before the pet, whose bow depends on the stage.
   room.placements.insert(room.placements.end(),
                          {{"audio_juegos"}, {"obj1_Control"}, {"obj1_monito", 170, 320, 2}});

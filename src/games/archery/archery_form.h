@@ -5,6 +5,6 @@
 namespace zorvi::archery {
 
 // The game's menu, stages and level end.
-extern const LevelForm kArcheryForm;
+const LevelForm& archeryForm();
 
 }  // namespace zorvi::archery

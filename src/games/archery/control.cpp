@@ -27,8 +27,8 @@ int bowTierFor(double farthest) {
 
 void obj1_Control::create() {
   scrRotarVentana(game(), Orientation::horizontal);
-  if (leaveIfPastLastStage(game(), kArcheryForm)) return;
-  etapaJ1_ = etapa(game(), kArcheryForm.stages.value());
+  if (leaveIfPastLastStage(game(), archeryForm())) return;
+  etapaJ1_ = etapa(game(), archeryForm().stages.value());
   etapasj1(world(), etapaJ1_);
   const double farthest = farthestX(world());
   setUpScene(world(), farthest);
@@ -67,9 +67,10 @@ void obj1_Control::countToEnd() {
   outcome = cleared ? Outcome::won : Outcome::lost;
   pull_.cancel();
   if (cleared) {
-    showWin(game(), kArcheryForm, stars(), depth);
+    showWin(game(), archeryForm(), stars(), depth);
+    gamePayout(game(), coins(), archeryForm().rewardForm.burstAt);
   } else {
-    showLossButtons(game(), kArcheryForm, depth);
+    showLossButtons(game(), archeryForm(), depth);
   }
 }
 
@@ -122,6 +123,7 @@ void obj1_Control::drawArrowsLeft(const Canvas& canvas) {
     counterAt_ = counterAt_ + (kCounterAtLoss - counterAt_) / 20;
   }
   const auto [left, top] = counterAt_;
+  canvas.draw("spr_j1_placa", {.x = left, .y = top, .angle = anguloText_});
   drawGoldText(canvas, std::to_string(flechas) + "/3",
                {.x = left, .y = top, .font = Font::font1, .scale = 0.7, .angle = anguloText_}, {3, 3});
   canvas.draw("spr_j1_flechita", {.x = left + 15, .y = top + 25, .scale = 0.9, .angle = anguloText_});

@@ -44,7 +44,7 @@ class obj1_comprarArco : public EasingPiece {
   }
 };
 
-// The plaque under that bow. It gives under a finger, but bows are not for sale.
+// The stump under that bow. It gives under a finger, but bows are not for sale.
 class obj_j1_comprar : public EasingPiece {
  public:
   obj_j1_comprar() : EasingPiece(kFromRight) {}

@@ -58,8 +58,8 @@ class GiftApple : public obj1_PadreObjetos {
 
 void obj1_PadreObjetos::update() {
   if (!motion || path) return;
-  path = PathRun{&pathOf(motion->miPath), position(), motion->miVl, random().real(0, 1)};
-  moveTo(path->position());
+  followPath(pathOf(motion->miPath), motion->miVl);
+  path->fraction = random().real(0, 1);
 }
 
 void obj1_PadreObjetivos::scr_j1_CreateObjetos() {
@@ -68,8 +68,7 @@ void obj1_PadreObjetivos::scr_j1_CreateObjetos() {
   miAtras = world().spawn({"obj1_objetivoAtras", at.x, at.y, depth, xscale, yscale, angle});
 }
 
-// Paths advance after the frame's handlers, so this is where the plate catches up before any arrow moves.
-void obj1_PadreObjetivos::beginFrame() {
+void obj1_PadreObjetivos::endFrame() {
   if (miAtras) miAtras->moveTo(position() + plateOffset());
 }
 

@@ -31,7 +31,7 @@ class obj1_PadreObjetivos : public obj1_PadreObjetos {
   // Gives a board the unseen plate that keeps arrows off its back.
   void scr_j1_CreateObjetos();
   Vec2 plateOffset() const;
-  void beginFrame() override;
+  void endFrame() override;
   void struckBy(obj1_Flecha& arrow) override;
 
   const Rings rings;

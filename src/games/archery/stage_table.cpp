@@ -86,7 +86,7 @@ const std::array<std::vector<StageRow>, kLastStage> kStages{{
   {blue(385, 110), blue(420, 210), blue(455, 310),
    trunk(560, 190).on(lift, -1), trunk(650, 160).on(lift, -1), trunk(740, 130).on(lift, -1),
    trunk(830, 100).on(lift, -1), trunk(740, 360),
-   board(940, 0).sized(0.57), painted(978, 160).sized(0.6), board(940, 320).sized(0.57)},
+   board(940, 0).sized(0.57), painted(978, 125).sized(0.6), board(900, 240).sized(0.57)},
   // 20. A wheel on each side of a piston. Four apples, so the pink one is a must.
   {pink(430, 230), apple(520, 350), apple(550, 110).on(ring, 2), trunk(660, 200).on(lift, 2),
    apple(770, 230).on(ring, 2), apple(855, 110)},
@@ -138,13 +138,13 @@ const std::array<std::vector<StageRow>, kLastStage> kStages{{
   // 32. The first portal leads through a wall.
   {pink(420, 50), portal(490, 190).to({770, 130}, lift, 1),
    trunk(660, 70).sized(0.6, 1), trunk(660, 175).sized(0.6, 1), trunk(660, 280).sized(0.6, 1),
-   apple(880, 180), apple(964, 260), apple(860, 340)},
+   apple(880, 160), apple(964, 230), apple(920, 310)},
   // 33. The way out patrols behind a wall: its place decides how far the arrow gets.
   {portal(480, 170).to({900, 70}, slide, 2),
    trunk(650, 50).turned(-1.65).sized(0.52, 0.87), trunk(652, 141).turned(-1.65).sized(0.52, 0.87),
    trunk(650, 232).turned(-1.65).sized(0.52, 0.87), trunk(652, 323).turned(-1.65).sized(0.52, 0.87),
    trunk(682, -12).turned(-89.35).sized(0.52, 0.87),
-   apple(940, 320), apple(1060, 230), painted(1177, 230).sized(0.67).on(lift, 2)},
+   apple(980, 130), apple(1080, 190), painted(1177, 230).sized(0.67).on(lift, 2)},
   // 34. A wall from the water to the sky, and both ends of the portal move.
   {portal(510, 170).on(lift, 1).to({850, 40}, ring, 2),
    trunk(700, -119).turned(-1.65).sized(0.52, 0.87), trunk(702, -31).turned(-1.65).sized(0.52, 0.87),
@@ -155,17 +155,17 @@ const std::array<std::vector<StageRow>, kLastStage> kStages{{
   {portal(480, 130).to({800, 20}, lift, 1.5),
    trunk(640, -110).sized(0.4, 1), trunk(642, -10).sized(0.4, 1), trunk(640, 90).sized(0.4, 1),
    trunk(642, 190).sized(0.4, 1), trunk(640, 290).sized(0.4, 1),
-   trunk(990, 240).sized(0.4, 1).on(lift, -1), board(1070, 250).sized(0.51).on(lift, 2),
+   trunk(950, 270).sized(0.4, 1).on(lift, -1), board(1070, 250).sized(0.51).on(lift, 2),
    trunk(1160, 240).sized(0.4, 1).on(lift, -1), board(1240, 250).sized(0.51).on(lift, 2),
    trunk(1330, 240).sized(0.4, 1).on(lift, -1), painted(1410, 250).sized(0.51).on(lift, 2)},
   // 36. A circling way in, and a darting way out.
   {apple(1027, 177), apple(953, 246), apple(873, 310), portal(514, 181).on(ring, 2).to({811, 221}, rising, 3),
    trunk(634, -79).sized(0.4, 1), trunk(632, 14).sized(0.4, 1), trunk(634, 105).sized(0.4, 1),
    trunk(636, 202).sized(0.4, 1), trunk(636, 300).sized(0.4, 1)},
-  // 37. Three windows, each narrower than the last, with a lift behind each.
-  {trunk(600, 70).sized(0.4, 1), trunk(600, 310).sized(0.4, 1), board(650, 220).sized(0.43).on(lift, 2),
-   trunk(815, 80).sized(0.4, 1), trunk(815, 300).sized(0.4, 1), board(865, 220).sized(0.43).on(lift, 2),
-   trunk(1028, 90).sized(0.4, 1), trunk(1028, 290).sized(0.4, 1), board(1078, 220).sized(0.43).on(lift, 2)},
+  // 37. Three windows with a lift behind each. The last is tall, for the arrow comes to it from above.
+  {trunk(600, 110).sized(0.4, 1), trunk(600, 340).sized(0.4, 1), board(650, 250).sized(0.43).on(lift, 2),
+   trunk(815, 60).sized(0.4, 1), trunk(815, 330).sized(0.4, 1), board(865, 240).sized(0.43).on(lift, 2),
+   trunk(1028, -60).sized(0.4, 1), trunk(1028, 290).sized(0.4, 1), board(1078, 170).sized(0.43).on(lift, 2)},
   // 38. Apples bounce between four posts.
   {trunk(480, 325).sized(0.4, 1), apple(690, 340).on(slide, 2), trunk(750, 325).sized(0.4, 1),
    apple(520, 130).on(rising, 2), trunk(645, 100).sized(0.4, 1), apple(770, 130).on(falling, 2),
@@ -195,14 +195,14 @@ const std::array<std::vector<StageRow>, kLastStage> kStages{{
    trunk(1394, 243).turned(-90.66).sized(0.32, 0.72).on(slide, 1.5), apple(1395, 299).on(slide, 2)},
   // 44. Three hooded apples want three straight shots, past moving gates.
   {blue(420, 20).on(ring, 2), blue(580, -40).on(ring, 2), blue(470, 340),
-   trunk(700, 250).turned(-34.6).sized(0.32, 0.72).on(rising, 2),
-   trunk(860, 90).turned(-0.64).sized(0.32, 0.72).on(lift, 1.5), trunk(950, 330).turned(-0.64).sized(0.32, 0.72),
-   trunk(1064, -75).turned(-34.6).sized(0.32, 0.72), apple(1092, -30),
-   trunk(1042, 55).turned(-34.6).sized(0.32, 0.72), apple(1070, 100),
-   trunk(1020, 185).turned(-34.6).sized(0.32, 0.72), apple(1048, 230)},
+   trunk(700, 280).turned(-34.6).sized(0.32, 0.72).on(rising, 2),
+   trunk(880, 130).turned(-0.64).sized(0.32, 0.72).on(lift, 1.5), trunk(900, 350).turned(-0.64).sized(0.32, 0.72),
+   trunk(822, -88).turned(-34.6).sized(0.32, 0.72), apple(850, -35),
+   trunk(962, 52).turned(-34.6).sized(0.32, 0.72), apple(990, 105),
+   trunk(1064, 177).turned(-34.6).sized(0.32, 0.72), apple(1092, 230)},
   // 45. The greenhouse is entered by portal. Five targets, so both pink apples are a must.
-  {pink(420, 130).on(lift, 2), pink(510, 270).on(lift, 2), portal(630, 130).to({1110, 190}, lift, 1.5),
-   board(760, 370).turned(-115.61).sized(0.47), blue(830, 120).on(lift, 2), board(900, 385).turned(-115.61).sized(0.47),
+  {pink(420, 130).on(lift, 2), pink(510, 270).on(lift, 2), portal(630, 170).to({1110, 190}, lift, 1.5),
+   board(790, 385).turned(-115.61).sized(0.47), blue(930, 20).on(lift, 2), board(910, 385).turned(-115.61).sized(0.47),
    trunk(1020, 98).sized(0.22, 0.54), trunk(1020, 154).sized(0.22, 0.54), trunk(1020, 210).sized(0.22, 0.54),
    trunk(1020, 266).sized(0.22, 0.54), trunk(1020, 322).sized(0.22, 0.54),
    trunk(1046, 59).turned(-73.5).sized(0.22, 0.54), trunk(1100, 45).turned(-77.78).sized(0.22, 0.54),
@@ -220,12 +220,12 @@ const std::array<std::vector<StageRow>, kLastStage> kStages{{
   {pink(420, 150), pink(560, 340), portal(520, 40).to({930, -10}, lift, 2),
    blue(400, -40), blue(450, -110), blue(530, -150), blue(610, -130), blue(420, 340), blue(490, 380),
    trunk(660, 130).turned(-0.27).sized(0.5, 1).on(lift, 2), apple(720, 370),
-   trunk(800, -231).turned(-0.27).sized(0.5, 1), trunk(802, -127).turned(-0.27).sized(0.5, 1),
-   trunk(800, -23).turned(-0.27).sized(0.5, 1), trunk(802, 81).turned(-0.27).sized(0.5, 1),
-   trunk(800, 185).turned(-0.27).sized(0.5, 1),
-   apple(1090, 50), apple(1060, 330), pink(1130, 190), apple(1230, 120), apple(1380, -40),
-   trunk(1340, 200).turned(-0.27).sized(0.5, 1).on(lift, 2),
-   trunk(1485, 180).turned(-90.23).sized(0.5, 1), trunk(1590, 180).turned(-90.23).sized(0.5, 1), apple(1605, 235)},
+   trunk(800, -231).turned(-0.27).sized(0.5, 1), trunk(802, -132).turned(-0.27).sized(0.5, 1),
+   trunk(800, -33).turned(-0.27).sized(0.5, 1), trunk(802, 66).turned(-0.27).sized(0.5, 1),
+   trunk(800, 165).turned(-0.27).sized(0.5, 1),
+   apple(1060, -10), apple(1150, 70), pink(1040, -110), apple(1250, 20), apple(1330, -60),
+   trunk(1340, 230).turned(-0.27).sized(0.5, 1).on(lift, 2),
+   trunk(1485, 160).turned(-90.23).sized(0.5, 1), trunk(1590, 160).turned(-90.23).sized(0.5, 1), apple(1605, 235)},
 }};
 // clang-format on
 

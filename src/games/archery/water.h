@@ -12,6 +12,9 @@ class obj1_Agua : public Instance {
   void drawOverlay(Canvas& canvas) override;
 
  private:
+  double spread() const;
+  // Where the strip's edge at a depth lies in the reflection, as the shader wants it.
+  std::array<double, 4> edgeInReflection(double z) const;
   void drawReflection(const Canvas& canvas);
   void drawTiles(const Canvas& canvas);
 

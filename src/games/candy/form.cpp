@@ -29,7 +29,6 @@ const LevelForm& levelForm() {
       .hint = "obj6_texto",
       .hintRow = TextRow::candyHint,
       .hintAt = {240, 244},
-      .hintHiddenBy = {"obj_cuadrado_texto"},
       .stages = StagesForm{.file = "savej6.dat",
                            .last = kStageCount,
                            .noticeFlag = &obj_Inicial::actualizacionJ6,

@@ -34,7 +34,6 @@ class WinBanner : public Instance {
   void create() override {
     animationSpeed = 4;
     skeleton().play("animation" + std::to_string(stars_ - 1));
-    if (form_.rewardForm.offerOnly) gamePayout(game(), form_.rewardForm.amount(game()), position());
   }
   void update() override {
     if (++conteo_ == kFramesToButtons) showEndButtons(game(), form_, depth - 1);
@@ -48,9 +47,7 @@ class WinBanner : public Instance {
   void drawOverlay(Canvas& canvas) override {
     dusk_.draw(canvas, world().overlay());
     canvas.draw(*this);
-    if (!form_.rewardForm.offerOnly) return;
-    for (const Instance& reward : all(form_.reward)) canvas.draw(reward);
-    drawCoins(game(), canvas);
+    if (conteo_ < kFramesToButtons) drawCoins(game(), canvas);  // then the reward button does
   }
 
  private:

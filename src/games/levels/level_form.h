@@ -52,7 +52,6 @@ struct LevelForm {
   std::string hint;
   TextRow hintRow{};
   Vec2 hintAt;
-  std::vector<std::string> hintHiddenBy;  // kinds that take its place
   std::optional<StagesForm> stages;
 
   std::optional<BannerForm> banner;
@@ -61,7 +60,6 @@ struct LevelForm {
   Vec2 lossRestartAt, lossHomeAt;
   std::string reward;
   Vec2 rewardAt;
-  // With `offerOnly` the banner pays as it comes up, and draws the reward button and the coins.
   RewardForm rewardForm;
 };
 

@@ -31,6 +31,7 @@ class obj_j1_partMenu : public Instance {
   double rise_ = 0, drift_ = 0;
 };
 
+// Eases in from above, and gives off sparkles if it has a picture for them.
 class Title : public EasingPiece {
  public:
   explicit Title(std::string sparkle) : EasingPiece(kFromAbove), sparkle_(std::move(sparkle)) {}
@@ -109,7 +110,9 @@ void addLevelMenu(Content& content, const LevelForm& form) {
   };
   content.addOverlayKind(kSparkleKind, "", behaviour<obj_j1_partMenu>());
   content.addOverlayKind(form.title.kind, form.title.picture, behaviour<Title>(form.title.sparklePicture));
-  content.addOverlayKind(form.hint, "", behaviour<HintText>(form.hintRow, form.hintHiddenBy));
+  // The more-levels notice takes the hint's place.
+  content.addOverlayKind(form.hint, "",
+                         behaviour<HintText>(form.hintRow, HintText::Kinds{"obj_cuadrado_texto"}));
   place("audio_juegos", {});
   place(form.title.kind, form.title.at);
   place(form.play.kind, form.play.at);

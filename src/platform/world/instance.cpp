@@ -46,10 +46,12 @@ void Instance::advance() {
   } else if (sprite_ && animationSpeed != 0) {
     frame_ = wrap(frame_ + animationSpeed * sprite_->rate / kFramesPerSecond, frameCount());
   }
-  if (path) {
-    path->step();
-    moveTo(path->position());
-  }
+}
+
+void Instance::stepPath() {
+  if (!path) return;
+  path->step();
+  moveTo(path->position());
 }
 
 Look Instance::look() const { return {x, y, 1, xscale, yscale, angle, frame(), tint, alpha}; }

@@ -26,8 +26,9 @@ template <class T>
 class Instances;
 
 // A thing in the world. A frame runs `beginFrame`, `update` and `endFrame` of all instances in creation
-// order, advances animations and paths, then runs `draw`, `drawOverlay` and `endOverlay` from the greatest
-// depth to the least. A constructor only keeps its arguments: the world is there from `create` on.
+// order, advances animations, then runs `draw`, `drawOverlay` and `endOverlay` from the greatest depth to the
+// least. Paths move on just before `endFrame`. A constructor only keeps its arguments: the world is there
+// from `create` on.
 class Instance {
  public:
   Instance();
@@ -126,6 +127,7 @@ class Instance {
  private:
   friend class World;
 
+  void stepPath();
   void advance();
 
   Game* game_ = nullptr;

@@ -176,7 +176,8 @@ bool World::runPhase(void (Instance::*handler)()) {
 // A new room begins the frame afresh, without the presses that led to it.
 void World::update() {
   for (int changes = 0; changes < kMostRoomChanges; ++changes) {
-    if (runPhase(&Instance::beginFrame) && runPhase(&Instance::update) && runPhase(&Instance::endFrame))
+    if (runPhase(&Instance::beginFrame) && runPhase(&Instance::update) && runPhase(&Instance::stepPath) &&
+        runPhase(&Instance::endFrame))
       break;
     changeRoom();
     game_.input().consume();

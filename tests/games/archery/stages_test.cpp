@@ -131,13 +131,12 @@ TEST(ArcheryStages, MoversStartAnywhereAndCarryTheirPlates) {
   EXPECT_NE(game.one(kPaintedBoard).position(), firstStart);
   game.step(30);
   const Vec2 board = game.one(kPaintedBoard).position();
-  game.step();
   EXPECT_NEAR(distance(game.one("obj1_objetivoAtras").position(), board + Vec2{40, 0}), 0, 1e-9);
 }
 
 TEST(ArcheryStages, DeveloperKeyCopiesTheStageAsTableRows) {
   SavedGame game("room_j1_menu", {}, [](DriveOptions& options) { options.game.developer = true; });
-  etapa(game.game(), *kArcheryForm.stages) = 36;
+  etapa(game.game(), *archeryForm().stages) = 36;
   game.enter("room_j1");
   game.key(letterKey('G'));
   EXPECT_THAT(game.game().device().clipboard,

@@ -65,6 +65,7 @@ TEST(LevelMenu, GoingPastTheLastStageBringsTheNoticeOnce) {
     game.step(120);
     EXPECT_EQ(game.room(), "room_j1_menu");
     EXPECT_TRUE(game.shows("Wait for more levels "));
+    EXPECT_FALSE(game.shows("Shoot the targets."));
     EXPECT_TRUE(game.shows("48"));
     game.tap("obj_ticket");
     EXPECT_EQ(game.room(), "room_j1_menu");
