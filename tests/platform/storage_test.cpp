@@ -58,6 +58,8 @@ TEST(StorageTest, UnchangedContentsAreNotWrittenAndAChangeOnDiskIsSeen) {
   EXPECT_EQ(storage.writes(), 0);
   saves.write("a.dat", "[s]\r\ncoins = 6");
   EXPECT_EQ(storage.file("a.dat").number("s", "coins", 0), 6);
+  saves.write("a.dat", "; Zorvi\n[s]\ncoins=7\n; end");
+  EXPECT_EQ(storage.file("a.dat").number("s", "coins", 0), 7);
 }
 
 TEST(StorageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyServes) {
@@ -65,7 +67,7 @@ TEST(StorageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyServes) {
   saveCoins(model, 1234);
   const std::string whole = model.read("a.dat");
   std::vector<std::string> damages{"noise", std::string("[s]\ncoins=1\0", 12), "[s]\ncoins={\"cut\":"};
-  for (std::size_t kept = 0; kept < whole.size(); ++kept) damages.push_back(whole.substr(0, kept));
+  for (std::size_t kept = 0; kept < whole.size() - 1; ++kept) damages.push_back(whole.substr(0, kept));
   testing::internal::CaptureStderr();
   for (const std::string& damage : damages) {
     for (const bool copy : {true, false}) {
@@ -79,6 +81,17 @@ TEST(StorageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyServes) {
     }
   }
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("a.dat is damaged"));
+}
+
+TEST(StorageTest, AFolderThatGoesAwayDuringPlayIsWrittenAgainFromMemory) {
+  const TempFolder saves;
+  saveCoins(saves, 5);
+  Storage storage(saves.path());
+  EXPECT_TRUE(storage.file("a.dat").exists());
+  fs::remove_all(saves.path());
+  EXPECT_EQ(storage.file("a.dat").number("s", "coins", 0), 5);
+  storage.endFrame();
+  EXPECT_EQ(coinsIn(saves), 5);
 }
 
 TEST(StorageTest, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) {
@@ -99,7 +112,7 @@ TEST(StorageTest, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) {
   EXPECT_EQ(coinsIn(saves), 2);
 }
 
-TEST(StorageTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
+TEST(StorageTest, TwoWritersKilledAtAnyMomentLeaveAnOldFileOrANew) {
   const TempFolder saves;
   const auto write = [&](int round) {
     Storage storage(saves.path());
@@ -109,11 +122,17 @@ TEST(StorageTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
   write(0);
   Random random(1);
   for (int kills = 0; kills < 60; ++kills) {
-    const pid_t writer = fork();
-    for (int round = 1; writer == 0; ++round) write(round);
-    usleep(random.integer(0, 6000));
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
+    std::array<pid_t, 2> writers{};
+    for (pid_t& writer : writers) {
+      writer = fork();
+      ASSERT_GE(writer, 0);
+      for (int round = getpid() % 1000; writer == 0; ++round) write(round);
+    }
+    for (const pid_t writer : writers) {
+      usleep(random.integer(0, 6000));
+      kill(writer, SIGKILL);
+      waitpid(writer, nullptr, 0);
+    }
 
     Storage storage(saves.path());
     const SaveFile& file = storage.file("a.dat");

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,8 @@ class OpenFile {
     while (!rest.empty()) rest.remove_prefix(checked(::write(descriptor_, rest.data(), rest.size())));
   }
   void sync() const { checked(::fsync(descriptor_)); }
+  // Waits for its turn, and keeps it until closed. A file system without locks does without.
+  void lock() const { ::flock(descriptor_, LOCK_EX); }
   void close() {
     const int result = ::close(descriptor_);
     descriptor_ = -1;
@@ -63,6 +66,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 
 void replaceFile(const std::filesystem::path& path, std::string_view contents, bool durable) {
   std::filesystem::create_directories(path.parent_path());
+  const OpenFile folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
+  folder.lock();  // a game started twice would write the same temporary file
   const std::string temporary = path.string() + ".tmp";
   try {
     OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
@@ -74,7 +79,7 @@ void replaceFile(const std::filesystem::path& path, std::string_view contents, b
     ::unlink(temporary.c_str());
     throw;
   }
-  if (durable) OpenFile(path.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+  if (durable) folder.sync();
 }
 
 std::string fileStamp(const std::filesystem::path& path) {

@@ -6,7 +6,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iostream>
 #include <system_error>
 
 #include "platform/math/geometry.h"
@@ -19,8 +19,11 @@ namespace fs = std::filesystem;
 
 // A file of ours begins and ends with these, which shows one that was cut short between two lines.
 constexpr std::string_view kOpening = "; Zorvi\n";
-constexpr std::string_view kClosing = "; end\n";
+constexpr std::string_view kClosing = "; end";
 constexpr std::string_view kCopiesFolder = "last-good";
+
+// Through a stream, which does not throw when the full disk being reported also holds standard error.
+void report(const std::string& message) { std::cerr << "zorvi: " + message + '\n'; }
 
 std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -99,7 +102,7 @@ struct SaveFile::State {
     }
     std::string text(kOpening);
     ini.Save(text);
-    return text.append(kClosing);
+    return text.append(kClosing).append("\n");
   }
 
   // The copy is a convenience: the file itself is what a failure is reported for.
@@ -120,8 +123,7 @@ struct SaveFile::State {
     std::error_code noLink;
     if (changed) fs::create_hard_link(path, aside, noLink);
     if ((!changed || noLink) && fs::exists(path)) fs::rename(path, aside);
-    fmt::print(stderr, "zorvi: {} is damaged and was set aside as {}\n", path.string(),
-               aside.filename().string());
+    report(fmt::format("{} is damaged and was set aside as {}", path.string(), aside.filename().string()));
     damaged = false;
   }
 };
@@ -143,8 +145,12 @@ void SaveFile::refresh() {
   bool there = false;
   auto text = readWhole(s.path, there);
   if (text) s.keepCopy(*text);
-  if (!text && there) {
-    s.damaged = true;
+  s.damaged = !text && there;
+  if (!text && s.exists) {  // spoilt or gone during play, perhaps with its whole folder: memory has it yet
+    s.changed = true;
+    return;
+  }
+  if (s.damaged) {
     text = readWhole(s.copy, there);
     s.changed = text.has_value();
   }
@@ -165,8 +171,7 @@ bool SaveFile::flush(bool retryFailed) {
       s.keepCopy(text);
     }
   } catch (const std::system_error& error) {
-    if (!s.failing)
-      fmt::print(stderr, "zorvi: cannot write {}: {}\n", s.path.string(), error.code().message());
+    if (!s.failing) report(fmt::format("cannot write {}: {}", s.path.string(), error.code().message()));
     s.failing = true;
     return false;
   }
