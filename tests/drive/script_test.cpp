@@ -43,10 +43,16 @@ TEST(ScriptTest, AnswersEachCommandWithTheGamesState) {
   EXPECT_EQ(answers[5]["found"][0]["animation"], "parado");
 }
 
+TEST(ScriptTest, ARoomStandsTheRightWayUpWhereverItIsEnteredFrom) {
+  const auto answers = run("room roomj0_menu\r\nroom roomj0_juego\nroom room_j6_menu\n").answers;
+  EXPECT_EQ(answers.at(1)["overlay"], (json{854, 480}));
+  EXPECT_EQ(answers.at(2)["overlay"], (json{480, 854}));
+}
+
 TEST(ScriptTest, ACommandThatCannotBeCarriedOutChangesNothing) {
   for (const std::string bad :
-       {"dance", "step", "step -1", "step x", "down 1", "down 1 2 5", "key escape", "answer Mo", "cancel",
-        "room attic", "list dragon", "auto 10", "shot a.png"}) {
+       {"dance", "step", "step -1", "step x", "down 1", "down 1 2 5", "tap 1 2 3", "key escape", "answer Mo",
+        "cancel", "room attic", "list dragon", "auto 10", "shot a.png"}) {
     const auto [allDone, answers] = run(bad + "\nstep 0\n");
     EXPECT_FALSE(allDone) << bad;
     EXPECT_TRUE(answers.at(0).contains("error")) << bad;

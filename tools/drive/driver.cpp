@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/content.h"
+#include "core/navigation.h"
 #include "drive/monkey.h"
 #include "platform/canvas/painter.h"
 #include "platform/desktop/offscreen.h"
@@ -96,6 +97,9 @@ void Driver::cancel() {
 
 void Driver::enter(std::string_view room) {
   world().goTo(room);
+  game_->device().video.leave();
+  // Upright games count on being entered from an upright room; the others turn the screen themselves.
+  scrRotarVentana(*game_, Orientation::vertical);
   step();
 }
 

@@ -29,8 +29,11 @@ class Arguments {
   template <class T>
   T last(const char* what) {
     T value = next<T>(what);
-    if (!rest().empty()) throw Refusal("too many arguments");
+    end();
     return value;
+  }
+  void end() {
+    if (!rest().empty()) throw Refusal("too many arguments");
   }
   int frames() {
     const int count = last<int>("a number of frames");
@@ -115,12 +118,15 @@ Json run(Driver& driver, const std::string& line) {
   } else if (command == "up") {
     driver.hand().up(arguments.touch());
   } else if (command == "tap") {
-    driver.tap(arguments.point());
+    const Vec2 point = arguments.point();
+    arguments.end();
+    driver.tap(point);
   } else if (command == "key") {
     driver.key(keyNamed(arguments.last<std::string>("a key")));
   } else if (command == "answer") {
     driver.answer(arguments.text());
   } else if (command == "cancel") {
+    arguments.end();
     driver.cancel();
   } else if (command == "minutes") {
     driver.game().clock().move(arguments.last<double>("a number of minutes"));
@@ -153,7 +159,8 @@ Json run(Driver& driver, const std::string& line) {
 bool runScript(Driver& driver, std::istream& commands, std::ostream& answers) {
   bool allDone = true;
   for (std::string line; std::getline(commands, line);) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (line.ends_with('\r')) line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
     Json answer;
     try {
       const Json added = run(driver, line);

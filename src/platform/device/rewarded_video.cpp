@@ -26,8 +26,8 @@ void RewardedVideo::update(const Input& input, Size overlay) {
       input.key(Key::back).pressed || std::ranges::any_of(input.touches(), [&](const Touch& touch) {
         return touch.pressed && distance(touch.overlay, close.centre) <= close.radius;
       });
-  framesLeft_ = left ? 0 : framesLeft_ - 1;
-  watched_ = !left && framesLeft_ == 0;
+  if (left) return leave();
+  watched_ = --framesLeft_ == 0;
 }
 
 std::optional<VideoAnswer> RewardedVideo::takeAnswer() {

@@ -32,7 +32,8 @@ class RewardedVideo {
   void show();
 
   bool isShowing() const { return framesLeft_ > 0; }
-  // The back key and the close button leave early, which gives no answer.
+  // Leaving early, as by the back key or the close button, gives no answer.
+  void leave() { framesLeft_ = 0; }
   void update(const Input& input, Size overlay);
   void draw(const Canvas& canvas, Size overlay) const;
   std::optional<VideoAnswer> takeAnswer();
