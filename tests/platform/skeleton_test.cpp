@@ -178,10 +178,12 @@ TEST_F(SkeletonTest, SkinsAndLikenessesReplaceOnlyWhatTheyName) {
 
   Skeleton kitten(sprites[1]);
   EXPECT_EQ(shown(kitten), "body body ");
-  EXPECT_EQ(kitten.lengthOf("walk"), 8);
-  EXPECT_EQ(cat.lengthOf("walk"), 40);
   kitten.advance(1);
   EXPECT_EQ(kitten.frame(), 0.5);
+  kitten.play("walk");
+  cat.play("walk");
+  EXPECT_EQ(kitten.frameCount(), 8);
+  EXPECT_EQ(cat.frameCount(), 40);
 }
 
 TEST_F(SkeletonTest, WithoutShapesItCollidesByItsSetUpPictures) {

@@ -181,8 +181,8 @@ TEST_F(WorldTest, TheIndexAnswersAsTheWholeCrowdDoes) {
 TEST_F(WorldTest, APathIsFollowedFromWhereTheInstanceStandsAndRoundAgain) {
   const Path square({{50, 50}, {150, 50}, {150, 150}, {50, 150}}, false);
   Instance &forward = rock({10, 10}, {}), &backward = rock({10, 10}, {});
-  forward.followPath(square, 2);
-  backward.followPath(square, -2);
+  forward.path = PathRun{&square, forward.position(), 2};
+  backward.path = PathRun{&square, backward.position(), -2};
   driver.step(275);
   EXPECT_NEAR(distance(forward.position(), {110, 60}), 0, 1e-6);
   EXPECT_NEAR(distance(backward.position(), {60, 110}), 0, 1e-6);

@@ -51,7 +51,6 @@ class Assets {
   explicit Assets(std::string folder);
 
   bool hasSprite(std::string_view name) const { return sprites_.contains(name); }
-  bool hasSound(std::string_view name) const { return sounds_.contains(name); }
   const Sprite& sprite(std::string_view name) const;
   const SoundData& sound(std::string_view name) const;
   // The contents of a file, such as "text/languages.txt".

@@ -163,10 +163,6 @@ int Skeleton::frameCount(int track) const {
   return index == kNoIndex ? 0 : state_->data->animations[index].length;
 }
 
-int Skeleton::lengthOf(std::string_view animation) const {
-  return state_->data->animations[state_->animationNamed(animation)].length;
-}
-
 void Skeleton::setMix(std::string_view from, std::string_view to, double seconds) {
   state_->mixes[{state_->animationNamed(from), state_->animationNamed(to)}] = seconds;
 }

@@ -61,7 +61,6 @@ class Skeleton {
   double frame(int track = 0) const;
   void setFrame(double frame, int track = 0);
   int frameCount(int track = 0) const;
-  int lengthOf(std::string_view animation) const;
 
   // Seconds of blending from one animation into another; none unless set.
   void setMix(std::string_view from, std::string_view to, double seconds);

@@ -58,16 +58,14 @@ class Instance {
   Colour tint = kWhite;
   double animationSpeed = 1;
   Space space = Space::room;
-  bool drawsItself = true;  // false for one that another instance draws
-  bool persistent = false;  // outlives its room
-  std::optional<PathRun> path;
+  bool drawsItself = true;      // false for one that another instance draws
+  bool persistent = false;      // outlives its room
+  std::optional<PathRun> path;  // moves it after each update
 
   Vec2 position() const { return {x, y}; }
   void moveTo(Vec2 point) { x = point.x, y = point.y; }
   void moveBy(Vec2 step) { x += step.x, y += step.y; }
   void setScale(double scale) { xscale = yscale = scale; }
-  // Starts on a path from where it stands. The path must outlive the instance.
-  void followPath(const Path& route, double speed) { path = PathRun{&route, position(), speed}; }
 
   const Sprite& sprite() const { return sprite_; }
   // Another skeleton starts afresh; another picture keeps the frame.

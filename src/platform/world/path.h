@@ -23,7 +23,7 @@ class Path {
 
 // A journey round and round a path that is laid with its start at `start`.
 struct PathRun {
-  const Path* path = nullptr;
+  const Path* path = nullptr;  // must outlive the journey
   Vec2 start;
   double speed = 0;  // pixels a frame; backwards when negative
   double fraction = 0;

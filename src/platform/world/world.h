@@ -56,7 +56,6 @@ class World {
   T* first() const {
     return all<T>().first();
   }
-  bool hasKind(std::string_view kind) const { return kinds_.contains(kind); }
 
   bool hasRoom(std::string_view name) const;
   const std::string& room() const { return room_->name; }
