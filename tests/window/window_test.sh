@@ -1,27 +1,44 @@
 #!/bin/bash
-# The real window on an X server of 1280 by 720, with real mouse and key events.
-# Usage: window_test.sh ZORVI ECHO_GAME
+# The game in its window on an X server of 1280 by 720: real mouse and key events in, saved files out.
+# Usage: window_test.sh ZORVI
 set -euo pipefail
-zorvi=$1 echo_game=$2
+zorvi=$1
 scratch=$(mktemp -d)
 trap 'jobs -p | xargs -r kill; rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=x11
+saves="$scratch/guardería"
 
-# Waits until a command succeeds.
-await() {
-  for _ in {1..600}; do
-    "$@" && return
-    sleep 0.05
-  done
-  echo "Never came true: $*" >&2
-  cat "$scratch/heard" >&2
+fail() {
+  echo "$*" >&2
+  cat "$scratch/said" >&2
   exit 1
 }
+# Whether a command succeeds within so many tenths of a second.
+within() {
+  local tenths=$1
+  shift
+  until "$@"; do
+    ((tenths-- > 0)) || return 1
+    sleep 0.1
+  done
+}
+await() { within 600 "$@" || fail "Never came true: $*"; }
+# Repeats an action until a command succeeds, since there is no seeing when a room is ready for it.
+insist() {
+  local action=$1
+  shift
+  for _ in {1..40}; do
+    $action
+    within 30 "$@" && return
+  done
+  fail "\"$action\" never led to: $*"
+}
+
 has_window() { window=$(xdotool search --onlyvisible --name '^Zorvi$'); }
-has_size() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1"; }
-heard() { [[ $(tail -n 1 "$scratch/heard") == "$1" ]]; }
+has_size() { [[ $(xdotool getwindowgeometry "$window") == *"Geometry: $1" ]]; }
+saved() { grep -qs "$2" "$saves/$1"; }
 start() {
-  "$@" >"$scratch/heard" &
+  "$zorvi" --saves "$saves" "$@" 2>"$scratch/said" &
   game=$!
   await has_window
   xdotool windowfocus --sync "$window"
@@ -29,33 +46,47 @@ start() {
 # A request to quit ends the game cleanly.
 quit() { kill "$game" && wait "$game"; }
 
-SDL_AUDIODRIVER=dummy start "$echo_game" "$scratch/echo"
-await has_size 378x672 # no taller than the screen
-xdotool mousemove --window "$window" 189 315 mousedown 1
-await heard "down 240 400"
-xdotool mousemove --window "$window" 63 630 mouseup 1
-await heard "up 80 800"
-xdotool click 4
-await heard "wheel 1"
-xdotool key Escape
-await heard "back"
+# Clicks a point of the upright picture, which is as tall as the window and lies in its middle.
+click() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --window "$window" $((WIDTH / 2 + ($1 - 240) * HEIGHT / 854)) $(($2 * HEIGHT / 854)) \
+    click 1 sleep 0.3
+}
+rename() {
+  xdotool key Escape sleep 0.3
+  click 240 240
+  xdotool type "Luna"
+  xdotool key BackSpace Return
+}
+open_forest() {
+  click 90 780
+  click 150 206
+}
 
-xdotool key space
-await heard "asking"
-xdotool type --delay 100 "Luna"
-xdotool key BackSpace Return
-await heard "answer Lun"
-
-xdotool key l
-await has_size 672x378
-# In a window of another shape the picture lies between bars.
-xdotool windowmove "$window" 0 0 windowsize --sync "$window" 427 640
-xdotool mousemove --window "$window" 100 250 click 1
-await heard "up 200 100"
+# A first run with no sound card saves, and says nothing.
+ALSA_CONFIG_PATH=/dev/null SDL_AUDIODRIVER=alsa start
+await has_size 364x648 # no taller than the screen
+await saved config.dat PreguntarComentario=0
 quit
+[[ ! -s $scratch/said ]] || fail "It should have been silent"
 
-# The game itself, with no sound device, in a folder whose name is not ASCII: it opens and saves.
-saves="$scratch/guardería"
-SDL_AUDIODRIVER=none start "$zorvi" --saves "$saves"
-await compgen -G "$saves/*"
+# Past the tutorial, and hurried through the opening scene by a developer's key.
+sed -i s/PreguntarComentario=0/PreguntarComentario=1/ "$saves/config.dat"
+SDL_AUDIODRIVER=dummy start --developer
+xdotool keydown w sleep 2 keyup w
+insist "click 290 780" saved estados.dat despierto=0
+
+click 436 116
+insist rename saved save.dat '"nombre":"Lun"'
+click 424 180
+
+# In a window of another shape the picture lies between bars.
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1000 427
+insist "click 290 780" saved estados.dat despierto=1
+
+# The window turns with the game and back again, at the scale that it was given.
+insist open_forest has_size 427x240
+xdotool key Escape
+await has_size 240x427
 quit

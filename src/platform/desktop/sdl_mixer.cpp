@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -99,9 +101,28 @@ class SdlMixer final : public Mixer {
   Voice musicVoice_ = Voice::none;
 };
 
+// Shuts standard error while it lives: sound libraries write lines there for each device that they miss.
+class Hush {
+ public:
+  Hush() {
+    if (kept_ >= 0) ::dup2(nowhere_, STDERR_FILENO);
+  }
+  Hush(const Hush&) = delete;
+  Hush& operator=(const Hush&) = delete;
+  ~Hush() {
+    ::dup2(kept_, STDERR_FILENO);
+    ::close(kept_);
+    ::close(nowhere_);
+  }
+
+ private:
+  const int kept_ = ::dup(STDERR_FILENO), nowhere_ = ::open("/dev/null", O_WRONLY);
+};
+
 }  // namespace
 
 std::unique_ptr<Mixer> makeDeviceMixer() {
+  const Hush hush;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     // At the effects' own rate whatever the device's, so that loading one resamples nothing.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples, nullptr, 0) == 0) {

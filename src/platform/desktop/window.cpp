@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/device/device.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 constexpr const char* kTitle = "Zorvi";
 constexpr std::uint32_t kFlags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-constexpr int kTitleBar = 48;  // room left above the window
+// Room left above the window, and also below: some desktops put the title bar where the picture was to begin.
+constexpr int kTitleBar = 36;
 constexpr int kSmallestSide = 160;
 
 // The greatest scale at which `shape` fits in `room`.
@@ -64,16 +66,16 @@ void Window::setIcon(const Assets& assets, const Sprite& picture) {
 void Window::follow(Size shape) {
   if (shape == shape_) return;
   const Size before = size();
-  const double scale = shape_ == Size{} ? 1 : scaleToFit(shape_, before);
-  shape_ = shape;
+  const Size shapeBefore = std::exchange(shape_, shape);
   SDL_Rect desk{};
   if (hasFlag(SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN) ||
       SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(handle()), &desk) != 0) {
     return;
   }
   desk.y += kTitleBar;
-  desk.h -= kTitleBar;
-  const Size after = scaled(shape, std::min(scale, scaleToFit(shape, {desk.w, desk.h})));
+  desk.h -= 2 * kTitleBar;
+  if (shapeBefore != Size{} && before != given_) wantedScale_ = scaleToFit(shapeBefore, before);
+  const Size after = scaled(shape, std::min(wantedScale_, scaleToFit(shape, {desk.w, desk.h})));
   // It keeps its middle, as far as the desktop's edges allow.
   int x = 0, y = 0;
   SDL_GetWindowPosition(handle(), &x, &y);
@@ -81,6 +83,7 @@ void Window::follow(Size shape) {
   y = std::max(desk.y, std::min(y + (before.height - after.height) / 2, desk.y + desk.h - after.height));
   SDL_SetWindowSize(handle(), after.width, after.height);
   SDL_SetWindowPosition(handle(), x, y);
+  given_ = after;
 }
 
 void Window::present() {
@@ -99,6 +102,10 @@ Vec2 Window::toOverlay(Vec2 point) const { return (point - fromOverlay({})) / sc
 Vec2 Window::fromOverlay(Vec2 point) const {
   const PixelBox box = letterbox(overlay_, size());
   return Vec2{double(box.x), double(box.y)} + point * scaleToFit(overlay_, size());
+}
+
+bool Window::isOnPicture(Vec2 point) const {
+  return Rect::sized(0, 0, overlay_.width, overlay_.height).contains(toOverlay(point));
 }
 
 GlRenderer::Surface Window::placeScreen(Size overlay) {

@@ -21,6 +21,8 @@ class Window final : private Video, public GlRenderer {
   Size size() const;
   Vec2 toOverlay(Vec2 point) const;
   Vec2 fromOverlay(Vec2 point) const;
+  // False on the bars beside the picture, behind which lie things that have slid out of sight.
+  bool isOnPicture(Vec2 point) const;
 
  private:
   Surface placeScreen(Size overlay) override;
@@ -28,6 +30,8 @@ class Window final : private Video, public GlRenderer {
   bool hasFlag(std::uint32_t flags) const { return (SDL_GetWindowFlags(handle()) & flags) != 0; }
 
   Size shape_, overlay_{1, 1};
+  double wantedScale_ = 1;  // the player's choice, which a small desktop may have no room for
+  Size given_;              // the size last given here; any other is the player's doing
 };
 
 }  // namespace zorvi

@@ -8,10 +8,11 @@ namespace {
 // The mouse holds touch 0 as a finger would.
 constexpr std::pair<SDL_TouchID, SDL_FingerID> kMouse{SDL_MOUSE_TOUCHID, 0};
 
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::back},  {SDLK_BACKSPACE, Key::back},
-                                                 {SDLK_AC_BACK, Key::back}, {SDLK_SPACE, Key::space},
-                                                 {SDLK_LEFT, Key::left},    {SDLK_UP, Key::up},
-                                                 {SDLK_RIGHT, Key::right},  {SDLK_DOWN, Key::down}};
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::back},
+                                                 {SDLK_BACKSPACE, Key::back},
+                                                 {SDLK_AC_BACK, Key::back},
+                                                 {SDLK_SPACE, Key::space},
+                                                 {SDLK_RIGHT, Key::right}};
 
 std::optional<Key> keyOf(SDL_Keycode code) {
   if (code >= SDLK_a && code <= SDLK_z) return letterKey(char('A' + code - SDLK_a));
@@ -72,7 +73,7 @@ bool WindowInput::poll() {
 void WindowInput::onMouseButton(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT) return;
   const Vec2 point{double(event.x), double(event.y)};
-  if (event.state == SDL_PRESSED && !fingers_[0]) {
+  if (event.state == SDL_PRESSED && !fingers_[0] && window_.isOnPicture(point)) {
     fingers_[0] = kMouse;
     input_.touchDown(0, window_.toOverlay(point), point);
   } else if (event.state == SDL_RELEASED && fingers_[0] == kMouse) {
@@ -98,6 +99,7 @@ void WindowInput::onFinger(const SDL_TouchFingerEvent& event) {
   const Size size = window_.size();
   const Vec2 point{double(event.x) * size.width, double(event.y) * size.height};
   if (isNew) {
+    if (!window_.isOnPicture(point)) return;
     *holder = finger;
     input_.touchDown(touch, window_.toOverlay(point), point);
   } else if (event.type == SDL_FINGERMOTION) {

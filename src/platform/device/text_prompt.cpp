@@ -9,7 +9,7 @@
 namespace zorvi {
 namespace {
 
-constexpr int kMostCharacters = 60;
+constexpr int kMostCharacters = 20;  // a longer name would be thrown away
 constexpr int kFadeFrames = 8, kBlinkFrames = 32;
 constexpr Colour kShade = Colour::hex(0x1d1238);
 

@@ -11,7 +11,7 @@ namespace zorvi {
 inline constexpr int kTouches = 5;
 
 // Every key but `back` is a developer's, and is heard only in developer mode.
-enum class Key : std::uint8_t { back = 8, space = 32, left = 37, up, right, down };
+enum class Key : std::uint8_t { back = 8, space = 32, right = 39 };
 // The key of a capital letter.
 constexpr Key letterKey(char capital) { return Key(capital); }
 
