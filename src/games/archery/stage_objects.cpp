@@ -58,7 +58,7 @@ class GiftApple : public obj1_PadreObjetos {
 
 void obj1_PadreObjetos::update() {
   if (!motion || path) return;
-  followPath(pathOf(motion->miPath), motion->miVl);
+  path = PathRun{&pathOf(motion->miPath), position(), motion->miVl};
   path->fraction = random().real(0, 1);
 }
 
