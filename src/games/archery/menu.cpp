@@ -1,6 +1,7 @@
 #include "games/archery/menu.h"
 
 #include "core/navigation.h"
+#include "core/swing.h"
 #include "core/tap_button.h"
 #include "games/levels/easing_piece.h"
 
@@ -23,13 +24,10 @@ class obj_j1_Control_menu : public Instance {
 // The backdrop: it sways 29 px to either side.
 class obj_j1_fondoMenu : public Instance {
  public:
-  void update() override {
-    phase_ = (phase_ + 1) % 360;
-    x += 0.5 * dsin(phase_);
-  }
+  void update() override { x += sway_.step(); }
 
  private:
-  int phase_ = 90;
+  Swing sway_{.degreesPerFrame = 1, .fastest = 0.5, .phase = 90};
 };
 
 // A fine bow on show.

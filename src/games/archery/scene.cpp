@@ -1,5 +1,6 @@
 #include "games/archery/scene.h"
 
+#include "core/swing.h"
 #include "games/archery/water.h"
 
 namespace zorvi::archery {
@@ -43,9 +44,7 @@ class obj1_camara : public Instance {
     }
   }
   void update() override {
-    grados_ = (grados_ + 2) % 360;
-    gradosy_ = (gradosy_ + 2) % 360;
-    exact_ = exact_ + Vec2{dsin(grados_) / 3, dsin(gradosy_) / 4};
+    exact_ = exact_ + Vec2{sideways_.step(), upAndDown_.step()};
     moveTo({std::floor(exact_.x), std::floor(exact_.y)});
     scr1_Camara();
   }
@@ -58,7 +57,8 @@ class obj1_camara : public Instance {
 
   double back_;  // how much farther back and to the right it stands than for a stage 800 px long
   Vec2 exact_;
-  int grados_ = 180, gradosy_ = 60;
+  Swing sideways_{.degreesPerFrame = 2, .fastest = 1.0 / 3, .phase = 180};
+  Swing upAndDown_{.degreesPerFrame = 2, .fastest = 0.25, .phase = 60};
 };
 
 // The sky and the far hills, dimmed to night.
@@ -72,16 +72,13 @@ class obj1_Luz : public Instance {
  public:
   void create() override {
     alpha = 0.1;
-    phase_ = random().real(0, 360);
+    sway_.phase = random().real(0, 360);
   }
-  void update() override {
-    phase_ = wrap(phase_ + 3, 360);
-    x += dsin(phase_);
-  }
+  void update() override { x += sway_.step(); }
   void draw(Canvas& canvas) override { canvas.additive().draw(*this); }
 
  private:
-  double phase_ = 0;
+  Swing sway_{.degreesPerFrame = 3, .fastest = 1};
 };
 
 // A patch of light that lies almost flat over the water.
