@@ -12,7 +12,7 @@ namespace zorvi {
 void prepareHeapForTextures() {
 #ifdef __GLIBC__
   constexpr int kHugePage = 2 << 20;
-  constexpr int kReserved = 64 << 20;  // the atlas and what else stays; it takes no memory until it is used
+  constexpr int kReserved = 52 << 20;  // the atlas and what else stays; it takes no memory until it is used
   constexpr int kLargeBlock = 512 << 10;
   constexpr int kMostMappings = 65536;  // the library's own default
   mallopt(M_TRIM_THRESHOLD, 2 * kReserved);
