@@ -21,7 +21,8 @@ void writePictureFile(const PictureFileOptions& options) {
   cairo_set_source_surface(context.get(), frame.image.surface().get(), pixels(frame.area.x - box.x),
                            pixels(frame.area.y - box.y));
   cairo_paint(context.get());
-  if (cairo_surface_write_to_png(cairo_get_target(context.get()), options.png.c_str()) != CAIRO_STATUS_SUCCESS)
+  if (cairo_surface_write_to_png(cairo_get_target(context.get()), options.png.c_str()) !=
+      CAIRO_STATUS_SUCCESS)
     fail("{}: cannot be written", options.png.string());
 }
 
