@@ -15,7 +15,7 @@ namespace {
 constexpr double kMostLogicMs = 0.5, kMostOverFloor = 3, kMostSlowFrameMs = 16, kMostDrawCalls = 40;
 constexpr double kMostStartMs = 400, kMostChangeMs = 100, kMostClosetMs = 15 * 1000.0 / kFramesPerSecond;
 constexpr double kMostResidentMb = 210, kMostGrowthMb = 2;
-constexpr int kClosetEntries = 300, kFramesToMidPlay = 240, kFramesMeasured = 400;
+constexpr int kClosetEntries = 300, kStagesPassed = 46, kFramesToMidPlay = 240, kFramesMeasured = 400;
 constexpr int kFramesAnHour = 3600 * kFramesPerSecond;
 
 // A line of /proc/self/status, in MB.
@@ -28,7 +28,8 @@ double memory(std::string_view what) {
   return kilobytes / 1024;
 }
 
-// A player past the tutorial, who owns some of every offer and wears all that goes together.
+// A player past the tutorial, who owns some of every offer, wears all that goes together and has come to
+// the late, crowded stages.
 void writeSeasonedPlayer(const std::string& saves) {
   Driver driver({.game = {.saves = saves}});
   obj_Inicial& player = inicial(driver.game());
@@ -45,6 +46,10 @@ void writeSeasonedPlayer(const std::string& saves) {
     }
   });
   scrRopasGuardar(driver.game().storage(), player.outfit);
+  DataMap stars;
+  for (int stage = 1; stage <= kStagesPassed; ++stage) stars.set(std::to_string(stage), 3);
+  for (const char* file : {"savej1.dat", "savej6.dat"})
+    driver.game().storage().file(file).set("Guardados", "save", stars);
 }
 
 void playOn(Driver& driver, int frames) {

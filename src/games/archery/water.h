@@ -8,17 +8,13 @@ namespace zorvi::archery {
 // before, upside down and rippling.
 class obj1_Agua : public Instance {
  public:
+  void create() override;
   void draw(Canvas& canvas) override;
   void drawOverlay(Canvas& canvas) override;
 
  private:
-  double spread() const;
-  // Where the strip's edge at a depth lies in the reflection, as the shader wants it.
-  std::array<double, 4> edgeInReflection(double z) const;
-  void drawReflection(const Canvas& canvas);
-  void drawTiles(const Canvas& canvas);
-
-  RenderTarget surf_, surf_app_, surf_tex_;  // the finished water, the reflection, the moving tiles
+  RenderTarget surf_tex_;  // one water tile, for the shader to repeat
+  Sprite lastScene_;
   int grados_ = 0;
   double conteoAgua_ = 0;
 };

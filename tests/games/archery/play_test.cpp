@@ -208,7 +208,7 @@ TEST_F(ArcheryPlay, LeavingFreesTheWater) {
   game.key(Key::back);
   game.step(2);
   EXPECT_EQ(game.room(), "room_j1_menu");
-  EXPECT_EQ(game.game().painter().targetCount(), inPlay - 3);
+  EXPECT_EQ(game.game().painter().targetCount(), inPlay - 1);
 }
 
 }  // namespace
