@@ -1,6 +1,8 @@
 // zorvi-drive: the whole game with no window, driven by text. README.md beside this file lists the commands.
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
+#include <stdexcept>
 
 #include "drive/script.h"
 
@@ -21,6 +23,7 @@ int main(int argc, char** argv) try {
   } catch (const CLI::Success& request) {
     return app.exit(request);
   }
+  if (!std::isfinite(options.game.now.value_or(0))) throw std::invalid_argument("--now is no date");
   if (phone) options.game.device = zorvi::DeviceKind::phone;
   options.game.video = !noVideo;
   options.pixels = !noPixels;

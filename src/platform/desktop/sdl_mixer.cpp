@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "platform/desktop/owned.h"
 
@@ -19,8 +20,20 @@ constexpr int kSampleRate = 44100, kSpeakers = 2, kBufferSamples = 1024;
 constexpr int kChannels = 48;
 constexpr int kForEver = -1;
 constexpr std::size_t kMostEffectBytes = 3 << 20;
+// Sounds are mixed this many times too quietly, so that a pile of them does not clip.
+constexpr int kHeadroom = 2;
+constexpr double kKnee = 0.7;  // the level above which the mix is bent toward full scale
 
-int volume(double gain) { return int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+int volume(double gain) { return int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME / kHeadroom)); }
+
+// Brings the finished mix back to its loudness, rounding off the peaks.
+void restoreLoudness(void*, Uint8* stream, int bytes) {
+  for (Sint16& sample : std::span(reinterpret_cast<Sint16*>(stream), bytes / sizeof(Sint16))) {
+    double level = std::abs(sample) * double(kHeadroom) / SDL_MAX_SINT16;
+    if (level > kKnee) level = kKnee + (1 - kKnee) * std::tanh((level - kKnee) / (1 - kKnee));
+    sample = Sint16(std::lround(std::copysign(level, sample) * SDL_MAX_SINT16));
+  }
+}
 
 bool isPlaying(const Mix_Chunk* effect) {
   for (int channel = 0; channel < kChannels; ++channel) {
@@ -34,7 +47,10 @@ bool isPlaying(const Mix_Chunk* effect) {
 class SdlMixer final : public Mixer {
  public:
   // Takes over the open sound device.
-  SdlMixer() { Mix_AllocateChannels(kChannels); }
+  SdlMixer() {
+    Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(restoreLoudness, nullptr);
+  }
   ~SdlMixer() override {
     music_.reset();
     effects_.clear();
@@ -66,7 +82,7 @@ class SdlMixer final : public Mixer {
   void startMusic(Voice voice, const SoundData& sound, bool loop) {
     music_.reset(Mix_LoadMUS(sound.path.c_str()));
     musicVoice_ = voice;
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    Mix_VolumeMusic(volume(1));
     if (music_) Mix_PlayMusic(music_.get(), loop ? kForEver : 1);
   }
 
@@ -77,7 +93,7 @@ class SdlMixer final : public Mixer {
     const int channel = Mix_GroupAvailable(-1);
     if (!effect->second || channel < 0) return;
     voices_.at(channel) = voice;
-    Mix_Volume(channel, MIX_MAX_VOLUME);
+    Mix_Volume(channel, volume(1));
     Mix_PlayChannel(channel, effect->second.get(), loop ? kForEver : 0);
   }
 
