@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "games/archery/archery_form.h"
 #include "games/archery/control.h"
+#include "games/archery/form.h"
 #include "games/levels/stages.h"
 #include "support/saves.h"
 
@@ -19,13 +19,13 @@ class ArcheryGame : public SavedGame {
           options.game.video = video;
         }) {
     for (int stage = 1; stage <= int(stars.size()); ++stage) {
-      StageStars(game(), *archery::archeryForm().stages).record(stage, stars[stage - 1]);
+      StageStars(game(), *archery::levelForm().stages).record(stage, stars[stage - 1]);
     }
     enter("room_j1_menu");
     step(120);
   }
 
-  int& stage() { return etapa(game(), *archery::archeryForm().stages); }
+  int& stage() { return etapa(game(), *archery::levelForm().stages); }
   // Goes to a stage, passed or not.
   void play(int number) {
     stage() = number;

@@ -1,9 +1,9 @@
 #include "games/archery/archery.h"
 
 #include "games/archery/archer.h"
-#include "games/archery/archery_form.h"
 #include "games/archery/arrow.h"
 #include "games/archery/control.h"
+#include "games/archery/form.h"
 #include "games/archery/light_burst.h"
 #include "games/archery/menu.h"
 #include "games/archery/scene.h"
@@ -13,7 +13,7 @@ namespace zorvi {
 
 void addArchery(Content& content) {
   using namespace archery;
-  addLevelGame(content, archeryForm());
+  addLevelGame(content, levelForm());
   addMenuScenery(content);
   addStageObjects(content);
   addLightBurst(content);
@@ -25,8 +25,7 @@ void addArchery(Content& content) {
       {"obj1_Flecha", "", "spr_j1_flecha", behaviour<obj1_Flecha>()},
   });
 
-  Room room{
-      .name = archeryForm().playRoom, .placements = gladeScenery(), .background = Colour::hex(0x161c48)};
+  Room room{.name = levelForm().playRoom, .placements = gladeScenery(), .background = Colour::hex(0x161c48)};
   // The controller comes before the pet, whose bow depends on the stage.
   room.placements.insert(room.placements.end(),
                          {{"audio_juegos"}, {"obj1_Control"}, {"obj1_monito", 170, 320, 2}});

@@ -2,7 +2,7 @@
 
 #include "core/navigation.h"
 #include "games/archery/archer.h"
-#include "games/archery/archery_form.h"
+#include "games/archery/form.h"
 #include "games/archery/gold_text.h"
 #include "games/archery/scene.h"
 #include "games/archery/stage_load.h"
@@ -27,8 +27,8 @@ int bowTierFor(double farthest) {
 
 void obj1_Control::create() {
   scrRotarVentana(game(), Orientation::horizontal);
-  if (leaveIfPastLastStage(game(), archeryForm())) return;
-  etapaJ1_ = etapa(game(), archeryForm().stages.value());
+  if (leaveIfPastLastStage(game(), levelForm())) return;
+  etapaJ1_ = etapa(game(), levelForm().stages.value());
   etapasj1(world(), etapaJ1_);
   const double farthest = farthestX(world());
   setUpScene(world(), farthest);
@@ -67,10 +67,10 @@ void obj1_Control::countToEnd() {
   outcome = cleared ? Outcome::won : Outcome::lost;
   pull_.cancel();
   if (cleared) {
-    showWin(game(), archeryForm(), stars(), depth);
-    gamePayout(game(), coins(), archeryForm().rewardForm.burstAt);
+    showWin(game(), levelForm(), stars(), depth);
+    gamePayout(game(), coins(), levelForm().rewardForm.burstAt);
   } else {
-    showLossButtons(game(), archeryForm(), depth);
+    showLossButtons(game(), levelForm(), depth);
   }
 }
 

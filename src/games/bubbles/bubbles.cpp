@@ -1,15 +1,15 @@
 #include "games/bubbles/bubbles.h"
 
-#include "games/bubbles/bubbles_form.h"
 #include "games/bubbles/control.h"
 #include "games/bubbles/effects.h"
+#include "games/bubbles/form.h"
 #include "games/bubbles/launcher.h"
 
 namespace zorvi {
 
 void addBubbles(Content& content) {
   using namespace bubbles;
-  addLevelGame(content, bubblesForm());
+  addLevelGame(content, levelForm());
   addEffects(content);
   content.addKinds({
       {"obj7_fondoMenu", "", "spr_j7_fondoMenu"},
@@ -28,7 +28,7 @@ void addBubbles(Content& content) {
       {"obj7_circulo", "", "spr_j7_astrolabio", behaviour<obj7_circulo>()},
   });
   // The controller comes last: it sets up the launcher and the queue.
-  content.addRoom({bubblesForm().playRoom,
+  content.addRoom({levelForm().playRoom,
                    {{"audio_juegos"},
                     {"obj7_fondo", 0, 0, 100},
                     {"obj7_adornos", 0, 0, 90},

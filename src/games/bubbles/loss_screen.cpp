@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/text.h"
-#include "games/bubbles/bubbles_form.h"
+#include "games/bubbles/form.h"
 
 namespace zorvi::bubbles {
 namespace {
@@ -40,7 +40,7 @@ void drawScore(const Canvas& canvas, int score, TextLook look, Vec2 shadow) {
 
 LossScreen::LossScreen(Game& game, double depth)
     : game_(game), scoreAnterior_(readRecord(game.storage())), stored_(scoreAnterior_) {
-  showEndButtons(game, bubblesForm(), depth);
+  showEndButtons(game, levelForm(), depth);
 }
 
 void LossScreen::draw(const Canvas& canvas, int score) {

@@ -4,7 +4,7 @@
 #include "games/flight/hoop.h"
 #include "games/frame/pose.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 namespace {
 
 constexpr double kEarshot = 500;
@@ -145,4 +145,4 @@ void addCompany(Content& content) {
   });
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

@@ -2,7 +2,7 @@
 
 #include "games/flight/hoop.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 namespace {
 
 using Pattern = std::vector<Vec2>;
@@ -93,4 +93,4 @@ void FlightCourse::extend(Game& game, double cameraX) {
   if (coins_.due(cameraX)) dropCoins(game, cameraX);
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

@@ -2,7 +2,7 @@
 
 #include "games/frame/spawner.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 
 // The hoops, balls and coins in the pet's way.
 class FlightCourse {
@@ -16,4 +16,4 @@ class FlightCourse {
   Spawner hoops_{1000, 1}, coins_{6000, 1};
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

@@ -1,10 +1,11 @@
 #include "games/flight/flight.h"
 
-#include "games/flight/flight_record.h"
+#include "games/flight/record.h"
 #include "games/flight/run.h"
 #include "games/frame/menu.h"
 
 namespace zorvi {
+namespace flight {
 namespace {
 
 const MenuForm kMenu{
@@ -22,7 +23,7 @@ const MenuForm kMenu{
     .scenery = {{"obj9_fondomenu", 0, 0, 100},
                 {"obj9_interfazescoba", 427, 240, -4},
                 {"obj9_titulo", 427, 62, -2}},
-    .record = &kFlightRecord,
+    .record = &kRecord,
     .shop = {.button = "obj9_botonescoba",
              .bubble = "obj9_burbujas",
              .exclamation = "obj9_exclamacion",
@@ -42,6 +43,7 @@ const MenuForm kMenu{
 };
 
 }  // namespace
+}  // namespace flight
 
 void addFlight(Content& content) {
   content.addKinds({
@@ -49,8 +51,8 @@ void addFlight(Content& content) {
       {"obj9_interfazescoba", "", "spr_j9_interfazescoba"},
       {"obj9_titulo", "", "spr_j9_titulo", behaviour<SlidingPiece>(SlideFrom{.y = -200}), Space::overlay},
   });
-  addRunMenu(content, kMenu);
-  addFlightRun(content);
+  addRunMenu(content, flight::kMenu);
+  flight::addRun(content);
 }
 
 }  // namespace zorvi

@@ -1,12 +1,12 @@
 #include "games/flight/flyer.h"
 
 #include "core/inicial.h"
-#include "games/flight/flight_record.h"
 #include "games/flight/hoop.h"
 #include "games/flight/life_bar.h"
+#include "games/flight/record.h"
 #include "games/flight/run.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 namespace {
 
 constexpr double kSpeed = 5, kPlainBoost = 10;
@@ -38,7 +38,7 @@ class obj9_escudo : public Instance {
 void obj9_monitoprincipal::create() {
   setSprite(inicial(*this).MonitoSprite());
   setScale(0.5);
-  const std::optional<int> broom = Record(game(), kFlightRecord).selectedGear();
+  const std::optional<int> broom = Record(game(), kRecord).selectedGear();
   glide_ = {.velocidad = kSpeed, .maximpulso = broom ? kPlainBoost + 1 + *broom : kPlainBoost};
   spawnAs<Broom>("obj9_escoba", x, y, kBroomDepth, *this, kBroomOffset, broom, "obj9_burbujasroja")
       .setScale(0.7);
@@ -106,4 +106,4 @@ void addFlyer(Content& content) {
   });
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

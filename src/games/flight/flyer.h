@@ -5,7 +5,7 @@
 #include "games/frame/coin_sounds.h"
 #include "platform/game.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 
 // The player: it climbs while a finger is down. Hoops give it a point, some life, a boost and a shield.
 class obj9_monitoprincipal : public Instance {
@@ -40,4 +40,4 @@ class obj9_monitoprincipal : public Instance {
 
 void addFlyer(Content& content);
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

@@ -2,7 +2,7 @@
 
 #include "platform/math/geometry.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 
 // How the pet and its rivals fly. Speeds are in pixels a frame.
 struct Glide {
@@ -40,4 +40,4 @@ struct Glide {
   }
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

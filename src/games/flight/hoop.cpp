@@ -1,6 +1,6 @@
 #include "games/flight/hoop.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 namespace {
 
 constexpr Vec2 kRingFromFoot{-12, -388};
@@ -44,4 +44,4 @@ void addHoops(Content& content) {
   });
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

@@ -3,7 +3,7 @@
 
 #include "platform/game.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 
 inline constexpr double kHoopDepth = -5, kFlyingDepth = -4;
 
@@ -19,4 +19,4 @@ class obj9_argollaatras : public Instance {
 
 void addHoops(Content& content);
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

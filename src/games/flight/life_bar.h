@@ -2,7 +2,7 @@
 
 #include "games/flight/flyer.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 
 // The life bar's fill. It drains ever faster, and the run ends when it is empty.
 class obj9_barravida2 : public Instance {
@@ -28,4 +28,4 @@ class obj9_barravida2 : public Instance {
   int conteo_ = 0;
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

@@ -1,13 +1,13 @@
 #include "games/flight/run.h"
 
 #include "games/flight/company.h"
-#include "games/flight/flight_record.h"
 #include "games/flight/flyer.h"
 #include "games/flight/hoop.h"
+#include "games/flight/record.h"
 #include "games/frame/pieces.h"
 #include "games/frame/run_camera.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 namespace {
 
 constexpr Vec2 kLifeBarAt{269, 20};
@@ -41,14 +41,14 @@ void obj9_creadorobjetos::create() {
   spawn("obj9_glimbo", -1000, 100, -16);
   spawn("obj9_barravida", kLifeBarAt.x, kLifeBarAt.y, -20);
   spawn("obj9_barravida2", kLifeBarAt.x, kLifeBarAt.y, -21);
-  mejor_record2_ = Record(game(), kFlightRecord).best();
+  mejor_record2_ = Record(game(), kRecord).best();
 }
 
 void obj9_creadorobjetos::update() {
   const double cameraX = first<RunCamera>()->x;
   cullBehind(world(), "obj9_padreobjetos", cameraX);
   if (murio && ending_.step(world(), mejor_record2_, pasos2)) {
-    Record record(game(), kFlightRecord);
+    Record record(game(), kRecord);
     record.raiseBest(pasos2);
     mejor_record2_ = record.best();
   }
@@ -59,7 +59,7 @@ void obj9_creadorobjetos::update() {
 
 void obj9_creadorobjetos::drawOverlay(Canvas& canvas) { kScorePlate.draw(canvas, mejor_record2_, pasos2); }
 
-void addFlightRun(Content& content) {
+void addRun(Content& content) {
   content.addKinds({
       {"obj9_camara", "", "", behaviour<RunCamera>(kCamera)},
       {"obj9_creadorobjetos", "", "", behaviour<obj9_creadorobjetos>()},
@@ -74,4 +74,4 @@ void addFlightRun(Content& content) {
   content.addRoom({"roomj9_juego", {{"audio_juegos"}, {"obj9_camara"}, {"obj9_creadorobjetos", 0, 0, -100}}});
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

@@ -4,7 +4,7 @@
 #include "games/flight/scenery.h"
 #include "games/frame/ending.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 
 // A flight's controller: it lays the world ahead of the camera, shows the score and ends the run.
 class obj9_creadorobjetos : public Instance {
@@ -25,6 +25,6 @@ class obj9_creadorobjetos : public Instance {
 };
 
 // Adds the play room and all its kinds.
-void addFlightRun(Content& content);
+void addRun(Content& content);
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

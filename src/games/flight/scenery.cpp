@@ -1,6 +1,6 @@
 #include "games/flight/scenery.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 namespace {
 
 // Pieces of one kind at the start of the course.
@@ -144,4 +144,4 @@ void addFlightScenery(Content& content) {
   });
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

@@ -4,7 +4,7 @@
 
 #include "games/frame/spawner.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 
 // The sky, mountains, towers and wall behind and below the course.
 class FlightScenery {
@@ -20,4 +20,4 @@ class FlightScenery {
 
 void addFlightScenery(Content& content);
 
-}  // namespace zorvi
+}  // namespace zorvi::flight

@@ -1,10 +1,10 @@
 #include "games/stairs/climber.h"
 
 #include "core/inicial.h"
-#include "games/stairs/stair_camera.h"
-#include "games/stairs/stair_run.h"
+#include "games/stairs/camera.h"
+#include "games/stairs/run.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 namespace {
 
 constexpr Vec2 kStart{100, 510};
@@ -68,4 +68,4 @@ void obj4_monitoprincipal::draw(Canvas& canvas) {
   canvas.draw(*this, walking);
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

@@ -2,7 +2,7 @@
 
 #include "games/stairs/hall.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 
 // The pet on the stair. It walks on by itself, hops round at the landings, and drops where nothing bears it.
 class obj4_monitoprincipal : public HallPiece {
@@ -24,4 +24,4 @@ class obj4_monitoprincipal : public HallPiece {
   int flight_ = 0;
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

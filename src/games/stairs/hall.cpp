@@ -2,7 +2,7 @@
 
 #include "core/swing.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 namespace {
 
 constexpr double kMiddle = 230;  // of the camera's sway
@@ -116,4 +116,4 @@ void addHall(Content& content) {
   });
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

@@ -3,7 +3,7 @@
 
 #include "platform/game.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 
 // The stair and the walls repeat after this height.
 inline constexpr double kStorey = 620;
@@ -24,4 +24,4 @@ void makeWallSet(World& world, int storey);
 
 void addHall(Content& content);
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

@@ -1,6 +1,6 @@
 #include "games/stairs/staircase.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 namespace {
 
 constexpr int kFixedAtStart = 4, kMostSteps = 200;
@@ -84,4 +84,4 @@ void Staircase::activateNext() {
   if (lowest && lowest->state() == obj4_rejaclara::State::waiting) lowest->activate();
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

@@ -4,7 +4,7 @@
 
 #include "games/stairs/step.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 
 // Where the room places the pet. The stair is built ahead of the pet as measured from here.
 inline constexpr double kPetPlacedHeight = 427;
@@ -28,4 +28,4 @@ class Staircase {
   int distanciarejas_ = 0;                   // the segments built
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

@@ -1,15 +1,15 @@
 #include "games/stairs/stairs.h"
 
-#include "games/stairs/stair_menu.h"
-#include "games/stairs/stair_run.h"
+#include "games/stairs/menu.h"
+#include "games/stairs/run.h"
 
 namespace zorvi {
 
 void addStairs(Content& content) {
-  addHall(content);
-  addSteps(content);
-  addStairRun(content);
-  addStairMenu(content);
+  stairs::addHall(content);
+  stairs::addSteps(content);
+  stairs::addRun(content);
+  stairs::addMenu(content);
 }
 
 }  // namespace zorvi

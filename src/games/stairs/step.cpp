@@ -1,6 +1,6 @@
 #include "games/stairs/step.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 namespace {
 
 struct Motion {
@@ -112,4 +112,4 @@ void addSteps(Content& content) {
   });
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

@@ -4,7 +4,7 @@
 
 #include "games/stairs/climber.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 
 inline constexpr double kStepScale = 0.51;
 inline constexpr int kStepsPerFlight = 10;
@@ -49,4 +49,4 @@ void makeLandingPiece(World& world, Vec2 at, double depth);
 
 void addSteps(Content& content);
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

@@ -5,7 +5,7 @@
 
 #include "platform/math/colour.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 
 // What a backpack does in a run.
 struct Backpack {
@@ -28,4 +28,4 @@ inline constexpr std::array<Backpack, 8> kBackpacks{{
     {"mochila1_8", "mochila2_8", 0.0038, kRed},
 }};
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -2,7 +2,7 @@
 
 #include "games/thief/street_thief.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 constexpr double kFull = 0.8;
@@ -46,4 +46,4 @@ void obj8_argollabotonsalto::update() {
   if (atMost(alpha, 0)) destroy();
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -3,7 +3,7 @@
 
 #include "core/tap_button.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 
 // The meter: it fills at the backpack's rate, whatever the thief does.
 class obj8_termometro : public Instance {
@@ -40,4 +40,4 @@ class obj8_argollabotonsalto : public Instance {
   void update() override;
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -4,7 +4,7 @@
 
 #include "games/thief/street_thief.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 constexpr double kWalkingSpeed = 2.25, kChaseAcceleration = 0.1, kChaseSpeed = 6;
@@ -158,4 +158,4 @@ void obj8_victimahombre::showSign() {
   atento->moveTo(position() + kSignAt);
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

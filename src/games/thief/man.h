@@ -2,7 +2,7 @@
 
 #include "games/thief/passer_by.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 
 // A man with a wallet. His sign goes down for a while in every turn of his timer, and comes back
 // suspicious and watchful by turns.
@@ -54,4 +54,4 @@ class obj8_victimahombre : public PasserBy {
   std::optional<int> gesture_, tropezon_, handOver_;  // the frames of each, while it runs
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

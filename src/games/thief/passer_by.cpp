@@ -1,6 +1,6 @@
 #include "games/thief/passer_by.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 constexpr double kStrideFrames = 120, kStridePace = 3;
@@ -30,4 +30,4 @@ void VictimTimer::draw(Canvas& canvas) {
   canvas.additive().draw(*this);
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -4,7 +4,7 @@
 #include "games/frame/pose.h"
 #include "games/thief/tallies.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 
 // Everybody's feet are on this line.
 inline constexpr double kStreetLine = 450;
@@ -55,4 +55,4 @@ class VictimTimer : public Instance {
   Vec2 dial_;  // the middle of the ring, from the timer's position
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

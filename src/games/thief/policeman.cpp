@@ -2,7 +2,7 @@
 
 #include "games/thief/street_thief.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 constexpr double kWalkingSpeed = 2;
@@ -54,4 +54,4 @@ void obj8_senhal::create() {
   setFrame(wrap(random().real(0, 31), frameCount()));
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

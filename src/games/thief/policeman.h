@@ -2,7 +2,7 @@
 
 #include "games/thief/passer_by.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 
 // A policeman on his beat. He stops a thief who hurries through the light of his lantern.
 class obj8_policia : public PasserBy {
@@ -30,4 +30,4 @@ class obj8_senhal : public Instance {
   bool unavezBrundo = false;  // its crossing has been paid
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

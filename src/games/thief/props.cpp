@@ -4,7 +4,7 @@
 
 #include "games/thief/street_thief.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 constexpr double kOwlPace = 1.5, kArrivalEnd = 130, kIdleCycle = 120;
@@ -48,4 +48,4 @@ void obj8_busted::drawOverlay(Canvas& canvas) {
   canvas.draw(*this);
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -3,7 +3,7 @@
 
 #include "platform/game.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 
 // The owl of the menu: it rolls in on its cart, then idles.
 class obj8_buho : public Instance {
@@ -26,4 +26,4 @@ class obj8_busted : public Instance {
   int peliculabusted = 0;
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

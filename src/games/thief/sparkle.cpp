@@ -1,6 +1,6 @@
 #include "games/thief/sparkle.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 constexpr double kHueStep = 3, kGlowAlpha = 0.4;
@@ -32,4 +32,4 @@ void obj8_burbujasroja::drawTrail(Canvas& canvas, const World& world) {
   for (const auto& sparkle : world.all<obj8_burbujasroja>()) canvas.draw(sparkle);
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

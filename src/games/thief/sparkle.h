@@ -2,7 +2,7 @@
 
 #include "games/frame/trail_spark.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 
 // A sparkle of the thief's trail: a star that spins and runs through the hues, on a glow of the backpack's
 // colour.
@@ -21,4 +21,4 @@ class obj8_burbujasroja : public TrailSpark {
   double conteo = 0;    // its hue
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -1,6 +1,6 @@
 #include "games/thief/street.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 // A kind of scenery, and where it stands.
@@ -154,4 +154,4 @@ void Street::extendHouses(double cameraX) {
   if (houses_.due(cameraX)) placeHouses(world_, random_.pick(kHouseOrders), cameraX + 1500);
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

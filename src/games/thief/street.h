@@ -4,7 +4,7 @@
 
 #include "games/frame/spawner.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 
 // The street's scenery: it lays the first stretch, and goes on laying ahead of the camera.
 class Street {
@@ -31,4 +31,4 @@ class Street {
   int conteo_pared = -11;
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

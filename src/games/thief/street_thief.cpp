@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "games/thief/forms.h"
 #include "games/thief/man.h"
 #include "games/thief/policeman.h"
 #include "games/thief/sparkle.h"
-#include "games/thief/thief_forms.h"
 #include "games/thief/woman.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 constexpr double kRunShownAbove = 6;
@@ -35,7 +35,7 @@ void obj8_monitoladron::create() {
   skeleton().setMix("caminando2", "corriendo2", 0.2);
   skeleton().setMix("corriendo2", "caminando2", 1);
 
-  const auto gear = dsMisionquendal.emplace(game(), thiefRecord()).selectedGear();
+  const auto gear = dsMisionquendal.emplace(game(), recordForm()).selectedGear();
   if (gear) backpack_ = kBackpacks.at(*gear);
   skeleton().setAttachment("bone8", backpack_.bag);
   skeleton().setAttachment("bone9", backpack_.strap);
@@ -234,4 +234,4 @@ void obj8_monitoladron::animate(std::string_view animation, double speed) {
   animationSpeed = speed;
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

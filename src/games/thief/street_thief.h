@@ -4,7 +4,7 @@
 #include "games/thief/backpacks.h"
 #include "games/thief/passer_by.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 
 class obj8_mujer;
 class obj8_senhal;
@@ -77,4 +77,4 @@ class obj8_monitoladron : public Instance {
   int conteomuerte2 = 0;
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace zorvi {
+namespace zorvi::thief {
 
 // What the thief game's missions count: thefts by hat and by hair, and policemen passed.
 enum class Tally : std::uint8_t {
@@ -24,4 +24,4 @@ inline constexpr std::array<std::string_view, 9> kTallyKeys{"hombre_gris", "homb
                                                             "hombre_azul", "mujer_negro",  "mujer_amarillo",
                                                             "mujer_rojo",  "mujer_cafe",   "Brundo"};
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -6,12 +6,13 @@
 #include "games/thief/man.h"
 #include "games/thief/policeman.h"
 #include "games/thief/props.h"
+#include "games/thief/run.h"
 #include "games/thief/sparkle.h"
-#include "games/thief/street_run.h"
 #include "games/thief/street_thief.h"
 #include "games/thief/woman.h"
 
 namespace zorvi {
+namespace thief {
 namespace {
 
 // The family of all that is removed once it lies far behind the camera.
@@ -23,7 +24,7 @@ void addMenu(Content& content) {
       {"obj8_buho", "", "spr_j8_buho", behaviour<obj8_buho>()},
       {"obj8_cartel", "", "spr_j8_cartel", behaviour<SlidingPiece>(SlideFrom{.y = -200}), Space::overlay},
   });
-  addRunMenu(content, thiefMenu());
+  addRunMenu(content, menuForm());
 }
 
 void addStreet(Content& content) {
@@ -59,7 +60,7 @@ void addRun(Content& content) {
        Space::overlay},
       {"obj8_busted", "", "spr_j8_busted", behaviour<obj8_busted>(), Space::overlay},
   });
-  addRunEnding(content, thiefEnding());
+  addRunEnding(content, endingForm());
   content.addRoom({"roomj8_juego",
                    {{"audio_juegos"},
                     {"obj8_monitoladron", 300, kStreetLine, kStreetDepth},
@@ -68,11 +69,12 @@ void addRun(Content& content) {
 }
 
 }  // namespace
+}  // namespace thief
 
 void addThief(Content& content) {
-  addMenu(content);
-  addStreet(content);
-  addRun(content);
+  thief::addMenu(content);
+  thief::addStreet(content);
+  thief::addRun(content);
 }
 
 }  // namespace zorvi

@@ -2,7 +2,7 @@
 
 #include "games/thief/street_thief.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 constexpr double kWalkingSpeed = 2.5;
@@ -69,4 +69,4 @@ void obj8_mujer::showSign() {
   atento->moveTo(position() + kSignsAt);
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -2,7 +2,7 @@
 
 #include "games/thief/passer_by.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 
 // A woman with a purse. She catches a thief who touches her while her sign is up.
 class obj8_mujer : public PasserBy {
@@ -32,4 +32,4 @@ class obj8_mujer : public PasserBy {
   bool free_ = true, robbed_ = false;
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -136,7 +136,7 @@ TEST(ArcheryStages, MoversStartAnywhereAndCarryTheirPlates) {
 
 TEST(ArcheryStages, DeveloperKeyCopiesTheStageAsTableRows) {
   SavedGame game("room_j1_menu", {}, [](DriveOptions& options) { options.game.developer = true; });
-  etapa(game.game(), *archeryForm().stages) = 36;
+  etapa(game.game(), *levelForm().stages) = 36;
   game.enter("room_j1");
   game.key(letterKey('G'));
   EXPECT_THAT(game.game().device().clipboard,

@@ -4,7 +4,7 @@
 #include "games/flight/run.h"
 #include "support/saves.h"
 
-namespace zorvi {
+namespace zorvi::flight {
 namespace {
 
 constexpr Vec2 kSky{427, 300};
@@ -238,4 +238,4 @@ TEST(Flight, LeavingInMidFlightKeepsNothing) {
 }
 
 }  // namespace
-}  // namespace zorvi
+}  // namespace zorvi::flight

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "games/stairs/stair_run.h"
+#include "games/stairs/run.h"
 #include "support/saves.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 namespace {
 
 using State = obj4_rejaclara::State;
@@ -191,4 +191,4 @@ TEST(Stairs, AFallEndsTheRunAndLaterFixesAreNotSaved) {
 }
 
 }  // namespace
-}  // namespace zorvi
+}  // namespace zorvi::stairs

@@ -1,7 +1,7 @@
 #include "games/thief/jump_meter.h"
 #include "thief_game.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 constexpr const char* kMenu = "roomj8_menu";
@@ -72,4 +72,4 @@ TEST(ThiefMenu, ABoughtBackpackIsWornAndFillsTheMeterSooner) {
 }
 
 }  // namespace
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -3,7 +3,7 @@
 #include "games/thief/jump_meter.h"
 #include "thief_game.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 using State = obj8_monitoladron::State;
@@ -203,4 +203,4 @@ TEST(ThiefRun, PassersByKeepComingToTheCoinScreenWithoutPilingUp) {
 }
 
 }  // namespace
-}  // namespace zorvi
+}  // namespace zorvi::thief

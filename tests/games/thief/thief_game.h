@@ -7,7 +7,7 @@
 #include "games/thief/street_thief.h"
 #include "support/saves.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 
 // A game in one of the thief's rooms, with some keys in its mission record.
 class ThiefGame : public SavedGame {
@@ -57,4 +57,4 @@ class ThiefGame : public SavedGame {
   static constexpr const char* kKey = "ds_magosymagas";
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -9,6 +9,8 @@
 namespace zorvi {
 namespace {
 
+using namespace flight;
+
 constexpr Vec2 kFinger{427, 300};
 constexpr int kLookAhead = 60;
 constexpr std::array kManoeuvreFrames{1, 3, 6, 10, 15, 21, 28, 36};

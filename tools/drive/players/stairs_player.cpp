@@ -1,9 +1,11 @@
 #include "drive/players/players.h"
 #include "games/stairs/climber.h"
-#include "games/stairs/stair_run.h"
+#include "games/stairs/run.h"
 
 namespace zorvi {
 namespace {
+
+using namespace stairs;
 
 constexpr double kLead = 80;  // it lets a step bob while the pet is farther below than this
 constexpr int kSloppyEvery = 7;

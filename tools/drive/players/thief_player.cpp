@@ -14,6 +14,8 @@
 namespace zorvi {
 namespace {
 
+using namespace thief;
+
 using Thief = obj8_monitoladron;
 
 constexpr int kChoiceEvery = 4, kHorizon = 280;  // frames

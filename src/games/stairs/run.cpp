@@ -1,11 +1,11 @@
-#include "games/stairs/stair_run.h"
+#include "games/stairs/run.h"
 
 #include "core/text.h"
 #include "games/frame/pieces.h"
+#include "games/stairs/camera.h"
 #include "games/stairs/climber.h"
-#include "games/stairs/stair_camera.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 namespace {
 
 constexpr double kPerfectWithin = 10, kGoodWithin = 25, kGoodSag = 6;
@@ -119,7 +119,7 @@ void obj4_creadorobjetos::drawOverlay(Canvas& canvas) {
   plate.draw(canvas, record_->best(), pasos4);
 }
 
-void addStairRun(Content& content) {
+void addRun(Content& content) {
   content.addKinds({
       {"obj4_creadorobjetos", "", "", behaviour<obj4_creadorobjetos>()},
       {"obj4_monitoprincipal", "", "", behaviour<obj4_monitoprincipal>()},
@@ -136,4 +136,4 @@ void addStairRun(Content& content) {
                    .background = kInk});
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

@@ -3,7 +3,7 @@
 #include "games/frame/run_camera.h"
 #include "games/stairs/step.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 
 // Glides to the rest height of the step that is to be fixed next, and fades the room in from black.
 class obj4_camara : public RunCamera {
@@ -21,4 +21,4 @@ class obj4_camara : public RunCamera {
   double roomEmpezo_ = 1;  // the black cover's opacity
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

@@ -5,6 +5,6 @@
 namespace zorvi::archery {
 
 // The game's menu, stages and level end.
-const LevelForm& archeryForm();
+const LevelForm& levelForm();
 
 }  // namespace zorvi::archery

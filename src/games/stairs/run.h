@@ -4,7 +4,7 @@
 #include "games/frame/record.h"
 #include "games/stairs/staircase.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 
 // The run's controller: it builds the hall and the stair, judges taps, keeps the score and ends the run.
 class obj4_creadorobjetos : public Instance {
@@ -30,6 +30,6 @@ class obj4_creadorobjetos : public Instance {
   bool crearmuriounavez_ = false;
 };
 
-void addStairRun(Content& content);
+void addRun(Content& content);
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

@@ -1,10 +1,10 @@
-#include "games/stairs/stair_menu.h"
+#include "games/stairs/menu.h"
 
 #include "core/text.h"
 #include "games/frame/menu.h"
 #include "games/frame/pieces.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 namespace {
 
 constexpr SlideFrom kFromRight{.x = 1000};
@@ -38,7 +38,7 @@ class obj4_creadormenu : public Instance {
 
 }  // namespace
 
-void addStairMenu(Content& content) {
+void addMenu(Content& content) {
   content.addKinds({
       {"obj4_creadormenu", "", "", behaviour<obj4_creadormenu>()},
       {"obj4_fondomenu", "", "spr_j4_fondomenu", behaviour<SwayingScenery>()},
@@ -50,4 +50,4 @@ void addStairMenu(Content& content) {
   content.addRoom({"roomj4_menu", {{"audio_juegos"}, {"obj4_creadormenu"}, {"obj4_texto", 240, 800, -5}}});
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

@@ -1,4 +1,4 @@
-#include "games/bubbles/bubbles_form.h"
+#include "games/bubbles/form.h"
 
 #include "games/bubbles/control.h"
 
@@ -11,7 +11,7 @@ double coinsEarned(Game& game) { return game.world().first<obj7_control>()->cant
 
 }  // namespace
 
-const LevelForm& bubblesForm() {
+const LevelForm& levelForm() {
   static const LevelForm form{
       .menuRoom = "roomj7_menu",
       .playRoom = "roomj7_juego",

@@ -5,6 +5,6 @@
 namespace zorvi::bubbles {
 
 // The bubble shooter's menu and end, as the level-game frame wants them.
-const LevelForm& bubblesForm();
+const LevelForm& levelForm();
 
 }  // namespace zorvi::bubbles

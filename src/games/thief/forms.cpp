@@ -1,8 +1,8 @@
-#include "games/thief/thief_forms.h"
+#include "games/thief/forms.h"
 
 #include "games/thief/street_thief.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 constexpr KindRange kAnyMission{0, 17};
@@ -63,7 +63,7 @@ ShopForm shopForm() {
 
 }  // namespace
 
-const RecordForm& thiefRecord() {
+const RecordForm& recordForm() {
   static const RecordForm form{.file = "Misionesquendal.txt",
                                .section = "cantidadmagos",
                                .key = "ds_magosymagas",
@@ -93,7 +93,7 @@ const RecordForm& thiefRecord() {
   return form;
 }
 
-const MenuForm& thiefMenu() {
+const MenuForm& menuForm() {
   static const MenuForm form{
       .room = "roomj8_menu",
       .playRoom = "roomj8_juego",
@@ -106,13 +106,13 @@ const MenuForm& thiefMenu() {
       .hintRow = TextRow::thiefHint,
       .hintAt = {427, 200},
       .scenery = {{"obj8_fondomenu", 0, 0, 100}, {"obj8_buho", 200, 480, -3}, {"obj8_cartel", 427, 65, -2}},
-      .record = &thiefRecord(),
+      .record = &recordForm(),
       .board = boardForm(),
       .shop = shopForm()};
   return form;
 }
 
-const EndingForm& thiefEnding() {
+const EndingForm& endingForm() {
   static const EndingForm form{.mapPrefix = "obj8_",
                                .mapPicture = "spr_j8_mapa",
                                .dark = "obj8_fondo",
@@ -129,4 +129,4 @@ const EndingForm& thiefEnding() {
   return form;
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

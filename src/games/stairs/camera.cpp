@@ -1,8 +1,8 @@
-#include "games/stairs/stair_camera.h"
+#include "games/stairs/camera.h"
 
 #include "games/stairs/climber.h"
 
-namespace zorvi {
+namespace zorvi::stairs {
 namespace {
 
 constexpr Rect kScreen{0, 0, 480, 854};
@@ -35,4 +35,4 @@ void obj4_camara::drawOverlay(Canvas& canvas) {
   roomEmpezo_ -= kFadeStep;
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::stairs

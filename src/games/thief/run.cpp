@@ -1,4 +1,4 @@
-#include "games/thief/street_run.h"
+#include "games/thief/run.h"
 
 #include "core/text.h"
 #include "games/frame/pieces.h"
@@ -6,7 +6,7 @@
 #include "games/thief/jump_meter.h"
 #include "games/thief/street_thief.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 namespace {
 
 constexpr int kPasserByEvery = 120;
@@ -20,7 +20,7 @@ void obj8_creadorobjetos::create() {
   auto& meter = spawn<obj8_termometro>(40, 347, -10, first<obj8_monitoladron>()->backpack().meterRate);
   spawn<obj8_botonsalto>(40, 400, -11, meter);
   random().reseed();
-  mejor_record2 = dsMisionquendal.emplace(game(), thiefRecord()).best();
+  mejor_record2 = dsMisionquendal.emplace(game(), recordForm()).best();
   spawn("obj8_victimahombre", kPasserByLead, kStreetLine, kStreetDepth);
   street_.emplace(game());
   spawn("obj8_marquito", 427, 30, -15);
@@ -61,4 +61,4 @@ void obj8_creadorobjetos::sendPassersBy(double cameraX) {
   spawn(random().pick(kPassersBy), cameraX + kPasserByLead, kStreetLine, kStreetDepth);
 }
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "games/thief/forms.h"
 #include "games/thief/street.h"
-#include "games/thief/thief_forms.h"
 
-namespace zorvi {
+namespace zorvi::thief {
 
 class obj8_monitoladron;
 
@@ -22,9 +22,9 @@ class obj8_creadorobjetos : public Instance {
 
   std::optional<Record> dsMisionquendal;
   std::optional<Street> street_;
-  RunEnding ending_{thiefEnding()};
+  RunEnding ending_{endingForm()};
   int mejor_record2 = 0;  // the best score before this run
   int conteo_civiles = 45;
 };
 
-}  // namespace zorvi
+}  // namespace zorvi::thief

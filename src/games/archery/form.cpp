@@ -1,11 +1,11 @@
-#include "games/archery/archery_form.h"
+#include "games/archery/form.h"
 
 #include "games/archery/control.h"
 #include "games/archery/stage_table.h"
 
 namespace zorvi::archery {
 
-const LevelForm& archeryForm() {
+const LevelForm& levelForm() {
   static const LevelForm form{
       .menuRoom = "room_j1_menu",
       .playRoom = "room_j1",

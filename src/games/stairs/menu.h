@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/world/content.h"
+
+namespace zorvi::stairs {
+
+// Adds the menu room.
+void addMenu(Content& content);
+
+}  // namespace zorvi::stairs

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace zorvi {
-
-struct Content;
-
-void addStairMenu(Content& content);
-
-}  // namespace zorvi
