@@ -142,11 +142,11 @@ void addGamesRoom(Content& content) {
   std::vector<Placement> placements{
       {"obj_control_juegos", 0, 0, 400},
       {"obj_fondoJuegos", 0, 0, 1000},
-      {"object94", 104, 250, 390},
-      {"object94", 516, 250, 390},
-      {"object94", 104, 640, 390},
-      {"object94", 516, 640, 390},
-      {"object52", 212, 74, 200},
+      {"object94", 98, 250, 390},
+      {"object94", 522, 250, 390},
+      {"object94", 98, 680, 390},
+      {"object94", 522, 680, 390},
+      {"object52", 192, 0, 200},
       {"obj_control_particulas"},
       {"obj_botonBack", 240, 796, kHudDepth},
   };

@@ -124,7 +124,7 @@ void addScenery(Content& content) {
       {"obj_helecho", "obj_Adelante", "spr_helecho", behaviour<obj_Adelante>()},
       {"obj_toallas", "obj_Adelante", "spr_toallas", behaviour<obj_Adelante>()},
       {"object16", "obj_Adelante", "spr_ristra", behaviour<obj_Adelante>(0.5)},
-      {"object52", "obj_Adelante", "spr_murcielago", behaviour<object52>()},
+      {"object52", "obj_Adelante", "spr_silueta", behaviour<object52>()},
       {"obj_particula1", "obj_Adelante", "", behaviour<obj_particula1>()},
       {"obj_control_particulas", "", "", behaviour<obj_control_particulas>()},
       {"object7", "", "spr_nube1", behaviour<object7>()},

@@ -99,8 +99,11 @@ void obj_controlVentas::drawOverlay(Canvas& canvas) {
   }
 
   const obj_fondocompras& backdrop = *first<obj_fondocompras>();
-  canvas.draw(backdrop);
-  if (arreglo_atras.back() == kTopLevel) canvas.draw("spr_escaparate", backdrop.look());
+  if (arreglo_atras.back() == kTopLevel) {
+    canvas.draw("spr_escaparate", backdrop.look());
+  } else {
+    canvas.draw(backdrop);
+  }
   if (first<obj_maniquie>()) canvas.draw("spr_probador", backdrop.look());
   if (conteo_ventas == kAppearDelay) drawList(canvas.clipped(backdrop.window()));
   canvas.draw("spr_marcocompras", {.x = backdrop.x - kFrameBorder, .y = backdrop.y - kFrameBorder});
