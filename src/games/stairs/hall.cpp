@@ -10,7 +10,7 @@ constexpr double kWallScale = 0.58, kLampScale = 0.54;
 constexpr double kFrameDepth = 8, kPortraitDepth = 7, kPortraitDrop = 2;
 constexpr double kDarkWallTop = 220, kLightWallTop = 530;
 // Paintings take on the shade of their wall, so that the stair and the pet stand out from them.
-constexpr Colour kOnDarkWall = Colour::hex(0x756cae), kOnLightWall = Colour::hex(0x8488b4);
+constexpr Colour kOnDarkWall = Colour::hex(0xac84a0), kOnLightWall = Colour::hex(0x9c94b8);
 
 // The dark wall lies behind the light flights, and the light wall behind the dark ones.
 const Placement kWallsAndLamps[] = {
