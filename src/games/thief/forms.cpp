@@ -94,21 +94,23 @@ const RecordForm& recordForm() {
 }
 
 const MenuForm& menuForm() {
-  static const MenuForm form{
-      .room = "roomj8_menu",
-      .playRoom = "roomj8_juego",
-      .controller = "obj8_creadormenu",
-      .hint = "obj8_texto",
-      .upperTab = "obj8_boton1",
-      .lowerTab = "obj8_boton2",
-      .play = "obj8_botonplay2",
-      .house = "obj8_botonhouse2",
-      .hintRow = TextRow::thiefHint,
-      .hintAt = {427, 200},
-      .scenery = {{"obj8_fondomenu", 0, 0, 100}, {"obj8_buho", 200, 480, -3}, {"obj8_cartel", 427, 65, -2}},
-      .record = &recordForm(),
-      .board = boardForm(),
-      .shop = shopForm()};
+  static const MenuForm form{.room = "roomj8_menu",
+                             .playRoom = "roomj8_juego",
+                             .controller = "obj8_creadormenu",
+                             .hint = "obj8_texto",
+                             .upperTab = "obj8_boton1",
+                             .lowerTab = "obj8_boton2",
+                             .play = "obj8_botonplay2",
+                             .house = "obj8_botonhouse2",
+                             .hintRow = TextRow::thiefHint,
+                             .hintAt = {427, 200},
+                             .scenery = {{"obj8_fondomenu", 0, 0, 100},
+                                         {"obj8_buho", 200, 480, -3},
+                                         {"obj8_ladronmenu", 436, 462, -2, 0.8, 0.8},
+                                         {"obj8_cartel", 427, 65, -2}},
+                             .record = &recordForm(),
+                             .board = boardForm(),
+                             .shop = shopForm()};
   return form;
 }
 

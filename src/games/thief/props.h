@@ -15,6 +15,12 @@ class obj8_buho : public Instance {
   double pelicula_ = 0;
 };
 
+// The thief as the menu shows him, on tiptoe under the lamp.
+class obj8_ladronmenu : public Instance {
+ public:
+  void create() override { skeleton().play("acechando"); }
+};
+
 // The caught banner: it plays once, and holds its last frame.
 class obj8_busted : public Instance {
  public:

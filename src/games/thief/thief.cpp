@@ -22,6 +22,7 @@ void addMenu(Content& content) {
   content.addKinds({
       {"obj8_fondomenu", "", "spr_j8_fondomenu"},
       {"obj8_buho", "", "spr_j8_buho", behaviour<obj8_buho>()},
+      {"obj8_ladronmenu", "", "spr_j8_ladron", behaviour<obj8_ladronmenu>()},
       {"obj8_cartel", "", "spr_j8_cartel", behaviour<SlidingPiece>(SlideFrom{.y = -200}), Space::overlay},
   });
   addRunMenu(content, menuForm());
