@@ -24,7 +24,7 @@ std::array<std::string, kTextRows> readColumn(const Assets& assets, const std::s
     const std::size_t open = line.find('"'), close = line.rfind('"');
     std::size_t row = 0;
     if (!(std::istringstream(line) >> row) || row >= kTextRows || open == close) {
-      throw AssetError(file + " has a line that is no row: " + line);
+      throw AssetError((file + " has a line that is no row: ").append(line));
     }
     column.at(row) = withLineBreaks(line.substr(open + 1, close - open - 1));
   }

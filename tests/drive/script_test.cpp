@@ -32,6 +32,7 @@ TEST(ScriptTest, AnswersEachCommandWithTheGamesState) {
       run("step 3\ndown 1 2 4\ntap 5 5\nkey back\nroom room_cocina\nlist obj_monito\n");
   ASSERT_TRUE(allDone);
   std::vector<int> frames;
+  frames.reserve(answers.size());
   for (const json& answer : answers) frames.push_back(answer["frame"]);
   EXPECT_EQ(frames, (std::vector{3, 3, 7, 9, 10, 10}));
   EXPECT_EQ(answers[0]["room"], "room_intro");

@@ -152,6 +152,17 @@ TEST_P(DamagedFileTest, CostsNoOtherFileItsProgress) {
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest, testing::ValuesIn(kSaveFiles),
                          [](const auto& row) { return fs::path(row.param).stem().string(); });
 
+// Starting again and again, with the clock moved on, keeps the files being written.
+[[noreturn]] void playUntilKilled(const TempFolder& saves, const std::string& room, int kills) {
+  for (int start = 0;; ++start) {
+    DriveOptions options = optionsFor(saves, kills * 1000 + start);
+    options.game.now = kTestNow + kills + start * 1e-3;
+    Driver driver(options);
+    driver.enter(room);
+    driver.monkey(300);
+  }
+}
+
 TEST(RoughPlayTest, EveryStartAfterAKillFindsWholeFiles) {
   const TempFolder saves;
   writeSave(saves, richSave());
@@ -160,14 +171,7 @@ TEST(RoughPlayTest, EveryStartAfterAKillFindsWholeFiles) {
   for (int kills = 0; kills < 20 * setting("ZORVI_SOAK"); ++kills) {
     const std::string& room = random.pick(rooms);
     const pid_t player = fork();
-    // Starting again and again, with the clock moved on, keeps the files being written.
-    for (int start = 0; player == 0; ++start) {
-      DriveOptions options = optionsFor(saves, kills * 1000 + start);
-      options.game.now = kTestNow + kills + start * 1e-3;
-      Driver driver(options);
-      driver.enter(room);
-      driver.monkey(300);
-    }
+    if (player == 0) playUntilKilled(saves, room, kills);
     usleep(random.integer(0, 40'000));
     kill(player, SIGKILL);
     int status = 0;

@@ -12,6 +12,7 @@
 namespace zorvi::bake {
 
 // What baking one source gave.
+// NOLINTNEXTLINE(bugprone-exception-escape): the check misreads the JSON library's destructor.
 struct Product {
   std::vector<std::string> files;  // relative to the output folder
   nlohmann::json entry;            // what the catalogue needs to know

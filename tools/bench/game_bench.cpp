@@ -76,11 +76,9 @@ void roam(Driver& driver, const std::vector<Room>& rooms, int frames) {
 void measureStart(Report& report, const std::string& saves) {
   writeSeasonedPlayer(saves);
   const auto driveProgram = std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvi-drive");
-  std::vector<double> times;
-  for (int round = 0; round < 5; ++round) {
-    times.push_back(millisecondsOf([&] {
-      outputOf(R"(echo bench 1 | "$1" --saves "$2")", {driveProgram, saves});
-    }));
+  std::vector<double> times(5);
+  for (double& time : times) {
+    time = millisecondsOf([&] { outputOf(R"(echo bench 1 | "$1" --saves "$2")", {driveProgram, saves}); });
   }
   report.line("start to first frame, and out again", spreadOf(times).median, kMostStartMs, "ms");
 }

@@ -26,12 +26,14 @@ constexpr double kTrailReach = 70, kTrailScatter = 7;
 
 std::vector<GearPicture> broomCards() {
   std::vector<GearPicture> cards;
+  cards.reserve(kBrooms.size());
   for (const BroomPictures& broom : kBrooms) cards.push_back({broom.card});
   return cards;
 }
 
 std::vector<std::string> broomKeys() {
   std::vector<std::string> keys;
+  keys.reserve(kBrooms.size());
   for (const BroomPictures& broom : kBrooms) keys.emplace_back(broom.card);
   return keys;
 }

@@ -98,7 +98,7 @@ TEST(ArcheryStages, ObjectsStayInViewAndOutOfEachOther) {
       for (const Shape& shape : sweep(object)) {
         const Rect box = isWall(object) ? Rect::around(object.position(), 0) : shape.bounds();
         for (const Vec2 corner : {Vec2{box.left, box.top}, Vec2{box.right, box.bottom}}) {
-          ASSERT_TRUE(Rect(0, 0, 854, 480).contains(game.world().onScreen(object, corner)));
+          ASSERT_TRUE(Rect::sized(0, 0, 854, 480).contains(game.world().onScreen(object, corner)));
         }
       }
       for (const Instance* other : seen) {

@@ -53,7 +53,7 @@ struct Image {
   Context context();
 
  private:
-  std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+  std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
 };
 
 // One trimmed frame of a picture, and where it lies around the origin.

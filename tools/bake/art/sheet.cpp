@@ -165,7 +165,8 @@ std::vector<pugi::xml_node> Sheet::needsOf(pugi::xml_node group) const {
     }
   }
   // The renderer takes the first of two equal ids, and a shared piece may hide one deep inside.
-  std::ranges::stable_partition(needs, [&](pugi::xml_node need) { return need.root() == root_.root(); });
+  std::stable_partition(needs.begin(), needs.end(),
+                        [&](pugi::xml_node need) { return need.root() == root_.root(); });
   return needs;
 }
 
