@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "core/cover.h"
+#include "core/key_axis.h"
+#include "core/swing.h"
 #include "platform/game.h"
 
 namespace zorvi {
@@ -55,7 +58,7 @@ class objt_camara : public Instance {
   void create() override { audio().play("sound_musica_intro"); }
 
   void update() override {
-    moveBy(Vec2{held('D') - held('A'), held('S') - held('W')} * kDeveloperStep);
+    moveBy(Vec2{keyAxis(input(), 'A', 'D'), keyAxis(input(), 'W', 'S')} * kDeveloperStep);
     y -= movimientoy_;
     if (y > kSlowsAboveY) {
       if (below(movimientoy_, kTopSpeed)) movimientoy_ += kSpeedUp;
@@ -74,13 +77,10 @@ class objt_camara : public Instance {
     } else {
       world().goTo("room_dormitorio");
     }
-    if (image_al_ > 0)
-      canvas.rectangle(Rect::sized(0, 0, kPortrait.width, kPortrait.height), kBlack, image_al_);
+    drawCover(canvas, kPortrait, image_al_);
   }
 
  private:
-  double held(char key) const { return input().key(letterKey(key)).held ? 1 : 0; }
-
   double movimientoy_ = 1, image_al_ = 1;
   int conteoLLego_ = 0;
   bool fadeOut_ = false;
@@ -122,15 +122,14 @@ class SlidingFoliage : public Instance {
 // A mote of light that sways as it falls.
 class objt_particulas : public Instance {
  public:
-  void create() override { conteorad_ = random().real(0, 90); }
+  void create() override { sway_.phase += random().real(0, 90); }
   void update() override {
-    moveBy({dsin(conteorad_), 1});
-    ++conteorad_;
+    moveBy({sway_.step(), 1});
     if (y > cameraY(*this) + kParticleGoneBelow) destroy();
   }
 
  private:
-  double conteorad_ = 0;
+  Swing sway_{.degreesPerFrame = 1, .fastest = 1, .phase = -1};
 };
 
 // The source of the motes.

@@ -12,17 +12,18 @@ constexpr double kTextShadowDrop = 2, kAmountShadowDrop = 3;
 // A line of `font0`, from the top of its tall letters to their feet.
 constexpr double kLineHeight = 20;
 
+}  // namespace
+
 void drawWithShadow(const Canvas& canvas, std::string_view text, const TextLook& look, Colour colour,
-                    double drop) {
+                    Vec2 offset) {
   TextLook shadow = look;
-  shadow.y += drop;
+  shadow.x += offset.x;
+  shadow.y += offset.y;
   shadow.colour = colour;
   shadow.lowerColour.reset();
   canvas.text(text, shadow);
   canvas.text(text, look);
 }
-
-}  // namespace
 
 void scrTexto(Game& game, const Canvas& canvas, std::string_view text, const TextStyle& style) {
   if (game.device().kind == DeviceKind::phone) {
@@ -37,7 +38,7 @@ void scrTexto(Game& game, const Canvas& canvas, std::string_view text, const Tex
                       .colour = style.colour,
                       .alpha = style.alpha / 255,
                       .maxWidth = style.maxWidth};
-  drawWithShadow(canvas, text, look, kBlack, kTextShadowDrop);
+  drawWithShadow(canvas, text, look, kBlack, {0, kTextShadowDrop});
 }
 
 LineList scrLimpiarTextoySaltos(std::string_view text) {
@@ -59,7 +60,7 @@ void MostrarTextosySaltos(Game& game, const Canvas& canvas, const LineList& line
 }
 
 void dibujar_letras(const Canvas& canvas, std::string_view text, const TextLook& look, Colour shadow) {
-  drawWithShadow(canvas, text, look, shadow, kAmountShadowDrop);
+  drawWithShadow(canvas, text, look, shadow, {0, kAmountShadowDrop});
 }
 
 void drawPrice(const Canvas& canvas, int amount, Vec2 at, double scale) {

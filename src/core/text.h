@@ -39,6 +39,9 @@ LineList scrLimpiarTextoySaltos(std::string_view text);
 // Shows the lines in light yellow, one below another from `at`.
 void MostrarTextosySaltos(Game& game, const Canvas& canvas, const LineList& lines, Vec2 at);
 
+// Draws a text over a copy of itself in another colour.
+void drawWithShadow(const Canvas& canvas, std::string_view text, const TextLook& look, Colour colour,
+                    Vec2 offset);
 // Draws an amount in the game's own font on every device, over a shadow 3 px lower.
 void dibujar_letras(const Canvas& canvas, std::string_view text, const TextLook& look,
                     Colour shadow = kBlack);

@@ -1,20 +1,17 @@
 // The forest run on a prepared record: the frame's tests use it as well as the forest's own.
 #pragma once
 
-#include <fstream>
-#include <map>
-#include <string>
-
 #include "games/forest/runner.h"
+#include "support/record_file.h"
 #include "support/saves.h"
 
 namespace zorvi {
 
-inline constexpr const char* kForestFile = "Misionestrampabosque.txt";
+inline constexpr RecordFile kForestRecord{"Misionestrampabosque.txt", "cantidadtrampas", "ds_maptrampas"};
 inline constexpr int kSlideInFrames = 70;
 
 struct ForestSave {
-  std::map<std::string, DataMap::Value> record;  // empty for no file
+  RecordFile::Keys record;  // empty for no file
   int monedas = 1500;
   std::uint64_t seed = 1;
   bool developer = false, video = true;
@@ -26,10 +23,7 @@ class ForestGame : public SavedGame {
       : SavedGame(room, {.monedas = save.monedas}, [&](DriveOptions& options) { prepare(options, save); }) {}
 
   // What the record's file holds now.
-  DataMap record() const {
-    Storage files(folder().path());
-    return files.file(kForestFile).map("cantidadtrampas", "ds_maptrampas");
-  }
+  DataMap record() const { return kForestRecord.read(folder()); }
   double stored(std::string_view key) const { return record().number(key, -999); }
 
   // Waits for the button to slide in, taps it, and waits for what it opens.
@@ -59,12 +53,7 @@ class ForestGame : public SavedGame {
     options.game.seed = save.seed;
     options.game.developer = save.developer;
     options.game.video = save.video;
-    if (save.record.empty()) return;
-    DataMap map;
-    for (const auto& [key, value] : save.record)
-      std::visit([&](const auto& held) { map.set(key, held); }, value);
-    std::ofstream(options.game.saves + "/" + kForestFile)
-        << "[cantidadtrampas]\nds_maptrampas=" << map.serialise() << "\n";
+    kForestRecord.write(options.game.saves, save.record);
   }
 };
 

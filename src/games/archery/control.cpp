@@ -1,5 +1,6 @@
 #include "games/archery/control.h"
 
+#include "core/cover.h"
 #include "core/navigation.h"
 #include "games/archery/archer.h"
 #include "games/archery/form.h"
@@ -111,7 +112,7 @@ void obj1_Control::drawOverlay(Canvas& canvas) {
   pull_.drawGuide(canvas);
   drawArrowsLeft(canvas);
   alphaStart_ = std::max(0.0, alphaStart_ - 0.02);
-  canvas.rectangle(Rect::sized(0, 0, kLandscape.width, kLandscape.height), kBlack, alphaStart_);
+  drawCover(canvas, kLandscape, alphaStart_);
 }
 
 // After a loss the counter glides to the top of the darkening screen, and levels out.

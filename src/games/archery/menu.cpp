@@ -1,7 +1,8 @@
 #include "games/archery/menu.h"
 
+#include "core/cover.h"
 #include "core/navigation.h"
-#include "core/swing.h"
+#include "core/swaying_scenery.h"
 #include "core/tap_button.h"
 #include "games/levels/easing_piece.h"
 
@@ -17,17 +18,8 @@ class obj_j1_Control_menu : public Instance {
   void create() override { scrRotarVentana(game(), Orientation::horizontal); }
   void drawOverlay(Canvas& canvas) override {
     alpha = std::max(0.0, alpha - 0.01);
-    canvas.rectangle(Rect::sized(0, 0, kLandscape.width, kLandscape.height), kBlack, alpha);
+    drawCover(canvas, kLandscape, alpha);
   }
-};
-
-// The backdrop: it sways 29 px to either side.
-class obj_j1_fondoMenu : public Instance {
- public:
-  void update() override { x += sway_.step(); }
-
- private:
-  Swing sway_{.degreesPerFrame = 1, .fastest = 0.5, .phase = 90};
 };
 
 // A fine bow on show.
@@ -59,7 +51,7 @@ class obj_j1_comprar : public EasingPiece {
 
 void addMenuScenery(Content& content) {
   content.addOverlayKind("obj_j1_Control_menu", "", behaviour<obj_j1_Control_menu>());
-  content.addOverlayKind("obj_j1_fondoMenu", "spr_j1_fondoMenu", behaviour<obj_j1_fondoMenu>());
+  content.addOverlayKind("obj_j1_fondoMenu", "spr_j1_fondoMenu", behaviour<SwayingScenery>());
   content.addOverlayKind("obj1_comprarArco", "spr_j1_arco", behaviour<obj1_comprarArco>());
   content.addOverlayKind("obj_j1_comprar", "spr_j1_comprar", behaviour<obj_j1_comprar>());
 }

@@ -1,5 +1,7 @@
 #include "games/bubbles/effects.h"
 
+#include "games/levels/rainbow_flash.h"
+
 namespace zorvi::bubbles {
 namespace {
 
@@ -31,23 +33,8 @@ class obj7_particula : public Instance {
   double vlx_ = 0, vly_ = 0, img_ = 0;
 };
 
-// The rainbow flash on a power ball's neighbour: it grows, and fades from twice its size on.
-class obj7_efecto : public Instance {
- public:
-  void update() override {
-    setScale(xscale + 0.1);
-    hue_ += 5;
-    if (atLeast(xscale, 2)) alpha -= 0.05;
-    if (atMost(alpha, 0)) destroy();
-  }
-  void draw(Canvas& canvas) override {
-    const auto corner = [this](int quarter) { return Colour::hsv(hue_ + quarter * 255 / 4.0, 255, 255); };
-    canvas.additive().drawCorners(sprite(), look(), {corner(0), corner(1), corner(2), corner(3)});
-  }
-
- private:
-  double hue_ = 0;
-};
+// The rainbow flash on a power ball's neighbour.
+constexpr RainbowFlash::Fade kFlash{.fromScale = 2, .step = 0.05};
 
 }  // namespace
 
@@ -68,7 +55,7 @@ void shatter(const Marble& ball) {
 void addEffects(Content& content) {
   content.addKinds({
       {"obj7_particula", "", "", behaviour<obj7_particula>()},
-      {"obj7_efecto", "", "spr_j7_destello", behaviour<obj7_efecto>()},
+      {"obj7_efecto", "", "spr_j7_destello", behaviour<RainbowFlash>(kFlash)},
   });
 }
 

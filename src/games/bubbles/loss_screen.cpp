@@ -29,13 +29,8 @@ void createRecord(Storage& storage) {
 }
 
 void drawScore(const Canvas& canvas, int score, TextLook look, Vec2 shadow) {
-  TextLook behind = look;
-  behind.x += shadow.x;
-  behind.y += shadow.y;
-  behind.colour = kBlack;
   look.colour = kLightYellow;
-  canvas.text(std::to_string(score), behind);
-  canvas.text(std::to_string(score), look);
+  drawWithShadow(canvas, std::to_string(score), look, kBlack, shadow);
 }
 
 LossScreen::LossScreen(Game& game, double depth)

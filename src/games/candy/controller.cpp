@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/cover.h"
 #include "games/candy/form.h"
 #include "games/candy/powers.h"
 #include "games/candy/scenery.h"
@@ -18,7 +19,6 @@ constexpr int kSpareMovesForThreeStars = 10, kSpareMovesForTwoStars = 3;  // mor
 
 constexpr Vec2 kScoreSpot{50, 814}, kBlocksSpot{350, 814}, kJellySpot{350, 780};
 constexpr Vec2 kMovesSpot{50, 780}, kLostMovesSpot{100, 427};
-constexpr Rect kWholeRoom{0, 0, kPortrait.width, kPortrait.height};
 
 // Writes "count/total" to the right of a point.
 void drawTally(const Canvas& canvas, Vec2 at, int count, int total, Colour colour = kWhite) {
@@ -121,7 +121,7 @@ void obj6_control_dulces::drawGoals(const Canvas& canvas) const {
 }
 
 void obj6_control_dulces::drawCoverAndMoves(const Canvas& canvas) const {
-  if (above(colorAlpha_, 0)) canvas.rectangle(kWholeRoom, kBlack, colorAlpha_);
+  drawCover(canvas, kPortrait, colorAlpha_);
   const auto [atX, atY] = movesCounter_;
   if (outcome_ == Outcome::lost) {
     canvas.draw("spr_j6_placa", {.x = atX, .y = atY, .alpha = std::min(colorAlpha_ * 6, 1.0)});

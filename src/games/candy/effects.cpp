@@ -18,11 +18,6 @@ void efecto_j6_puntos(const Instance& caller, Vec2 point, int amount, Colour col
   caller.spawn<obj6_efectoNumero>(point.x, point.y, caller.depth + kNumberDepth, amount, colour);
 }
 
-std::array<Colour, 4> rainbowCorners(double hue, double spacing) {
-  const auto corner = [=](int index) { return Colour::hsv(hue + index * spacing, 255, 255); };
-  return {corner(0), corner(1), corner(2), corner(3)};
-}
-
 void obj6_efectoNumero::update() {
   y -= 0.1;
   if (++conteo_ >= kNumberFadesFrom) alpha -= 0.1;
@@ -52,17 +47,6 @@ void obj6_muerteDulce::update() {
 void obj6_muerteDulce::draw(Canvas& canvas) {
   canvas.draw(*this);
   canvas.draw("spr_j6_migas", {.x = x, .y = y, .angle = x + y, .frame = double(age_)});
-}
-
-void obj6_efectoDulces::update() {
-  setScale(xscale + 0.1);
-  hue_ += 5;
-  if (atLeast(xscale, 4)) alpha -= 0.1;
-  if (atMost(alpha, 0)) destroy();
-}
-
-void obj6_efectoDulces::draw(Canvas& canvas) {
-  canvas.additive().drawCorners(sprite(), look(), rainbowCorners(hue_, 63.75));
 }
 
 void obj6_efectoVortice::update() {

@@ -1,17 +1,12 @@
 // What shows for a moment over the board and never holds it still.
 #pragma once
 
-#include <array>
-
-#include "platform/game.h"
+#include "games/levels/rainbow_flash.h"
 
 namespace zorvi::candy {
 
 // The points award: raises the score and shows the amount at a point.
 void efecto_j6_puntos(const Instance& caller, Vec2 point, int amount, Colour colour);
-
-// Four colours a quarter or so of the rainbow apart, for the corners of a picture.
-std::array<Colour, 4> rainbowCorners(double hue, double spacing);
 
 // An awarded amount, which drifts up and fades.
 class obj6_efectoNumero : public Instance {
@@ -38,13 +33,9 @@ class obj6_muerteDulce : public Instance {
 };
 
 // The rainbow flash around a new special.
-class obj6_efectoDulces : public Instance {
+class obj6_efectoDulces : public RainbowFlash {
  public:
-  void update() override;
-  void draw(Canvas& canvas) override;
-
- private:
-  int hue_ = 0;
+  obj6_efectoDulces() : RainbowFlash({.fromScale = 4, .step = 0.1}) {}
 };
 
 // The swirl of a vortex that goes off.

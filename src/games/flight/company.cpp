@@ -1,5 +1,6 @@
 #include "games/flight/company.h"
 
+#include "core/swing.h"
 #include "games/flight/flyer.h"
 #include "games/flight/hoop.h"
 #include "games/frame/pose.h"
@@ -114,14 +115,14 @@ class obj9_glimbo : public Instance {
  public:
   void create() override { startY_ = y; }
   void update() override {
-    moveBy({kCometSpeed, dsin(phase_) * distancia_});
-    phase_ += 5;
-    if (y < startY_ + 2) distancia_ = random().integer(7, 10);
+    moveBy({kCometSpeed, wave_.step()});
+    if (y < startY_ + 2) wave_.fastest = random().integer(7, 10);
     if (x > flyerOf(*this).x + kCometGoneAt) destroy();
   }
 
  private:
-  double startY_ = 0, phase_ = 90, distancia_ = 7;
+  double startY_ = 0;
+  Swing wave_{.degreesPerFrame = 5, .fastest = 7, .phase = 85};
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/flight/course.h"
 
 #include "games/flight/hoop.h"
+#include "games/frame/coin_patterns.h"
 
 namespace zorvi::flight {
 namespace {
@@ -31,36 +32,7 @@ const std::vector<Pattern> kHoopPatterns{
     {{1000, 450}, {1400, 450}},
 };
 
-constexpr double kCoinsAhead = 1200, kCoinDepth = -1, kCoinScale = 0.4, kBallDepth = -7;
-const std::vector<Pattern> kCoinPatterns{
-    {{496, 300}, {530, 255}, {576, 255}, {608, 300}},
-    {{496, 300},
-     {496, 200},
-     {540, 250},
-     {540, 350},
-     {590, 300},
-     {590, 200},
-     {640, 250},
-     {640, 350},
-     {685, 300},
-     {685, 200}},
-    {{496, 300}, {530, 255}, {576, 255}, {625, 255}, {655, 300}},
-    {{496, 300}, {540, 300}, {586, 300}},
-    {{496, 300}, {496, 250}},
-    {{496, 300}, {496, 350}},
-    {{496, 300},
-     {496, 250},
-     {496, 200},
-     {545, 300},
-     {545, 250},
-     {545, 200},
-     {595, 300},
-     {595, 250},
-     {595, 200}},
-    {{496, 300}, {496, 350}, {544, 300}, {544, 350}},
-    {{496, 300}, {496, 350}, {544, 300}, {544, 350}, {594, 300}, {594, 350}, {644, 300}, {644, 350}},
-    {{496, 300}, {496, 250}, {544, 250}, {544, 200}, {594, 250}, {594, 200}, {640, 300}, {640, 250}},
-};
+constexpr double kCoinScale = 0.4, kBallDepth = -7;
 
 void layHoops(World& world, const Pattern& feet, double fromX) {
   for (const Vec2 foot : feet) world.spawn("obj9_argolla", fromX + foot.x, foot.y, kHoopDepth);
@@ -73,12 +45,8 @@ void throwBall(Game& game, double cameraX) {
 }
 
 void dropCoins(Game& game, double cameraX) {
-  const double lift = game.random().choose({100, 150, 200});
-  for (const Vec2 at : game.random().pick(kCoinPatterns)) {
-    game.world()
-        .spawn("obj9_moneda", cameraX + kCoinsAhead + at.x, at.y - lift, kCoinDepth)
-        .setScale(kCoinScale);
-  }
+  const double lift = anyCoinLift(game.random());
+  hangCoins(game.world(), "obj9_moneda", kCoinScale, anyCoinPattern(game.random()), cameraX, lift);
 }
 
 }  // namespace

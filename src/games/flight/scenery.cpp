@@ -1,5 +1,7 @@
 #include "games/flight/scenery.h"
 
+#include "core/swing.h"
+
 namespace zorvi::flight {
 namespace {
 
@@ -69,12 +71,10 @@ class obj9_luz : public Instance {
     angle = -70;
     alpha = 0.2;
     tint = {45, 52, 130};
-    swaySpeed_ = random().choose({0.5, 0.6, 0.9, 1.5});
+    const double speed = random().choose({0.5, 0.6, 0.9, 1.5});
+    sway_ = {.degreesPerFrame = speed, .fastest = 0.1, .phase = 90 - speed};
   }
-  void update() override {
-    angle += 0.1 * dsin(phase_);
-    phase_ += swaySpeed_;
-  }
+  void update() override { angle += sway_.step(); }
   void draw(Canvas& canvas) override {
     for (const double turn : kRayAngles) {
       for (const double share : kRayWidths) {
@@ -87,7 +87,7 @@ class obj9_luz : public Instance {
   }
 
  private:
-  double phase_ = 90, swaySpeed_ = 0;
+  Swing sway_;
 };
 
 // Mountains stand in mirrored pairs. Each shows another frame than its neighbours, so that no pair is alike.

@@ -1,5 +1,6 @@
 #include "games/forest/menu.h"
 
+#include "core/swaying_scenery.h"
 #include "games/forest/tables.h"
 #include "games/frame/menu.h"
 #include "games/frame/pieces.h"

@@ -1,5 +1,7 @@
 #include "games/frame/inspector.h"
 
+#include "core/key_axis.h"
+
 namespace zorvi {
 namespace {
 

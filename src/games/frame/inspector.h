@@ -4,11 +4,6 @@
 
 namespace zorvi {
 
-// -1 or 1 while one of two letter keys is held.
-inline int keyAxis(const Input& input, char less, char more) {
-  return int(input.key(letterKey(more)).held) - int(input.key(letterKey(less)).held);
-}
-
 // A developer's list of the room's instances. Space opens and closes it, the wheel scrolls it and the pointer
 // selects. While it is closed, J and L, U and O, K and I move the selected instance in x, y and depth.
 class Inspector {

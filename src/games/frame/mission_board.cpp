@@ -1,6 +1,7 @@
 #include "games/frame/mission_board.h"
 
 #include "core/coins.h"
+#include "core/swing.h"
 #include "games/frame/exclamation.h"
 #include "games/frame/menu.h"
 #include "games/frame/pieces.h"

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/swing.h"
 #include "core/tap_button.h"
 
 namespace zorvi {
@@ -12,15 +11,6 @@ inline constexpr SlideFrom kDropIn{.y = -100};
 
 // Adds overlay kinds whose creator gives them their behaviour: rows of name and picture.
 void addOverlayKinds(Content& content, std::initializer_list<std::pair<std::string, std::string>> rows);
-
-// Swings about 29 px to either side, once in six seconds.
-class SwayingScenery : public Instance {
- public:
-  void update() override { x += sway_.step(); }
-
- private:
-  Swing sway_{.degreesPerFrame = 1, .fastest = 0.5, .phase = 90};
-};
 
 // The score during a run, under the best one on a little sign.
 struct ScorePlate {

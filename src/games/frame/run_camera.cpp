@@ -1,5 +1,7 @@
 #include "games/frame/run_camera.h"
 
+#include "core/key_axis.h"
+
 namespace zorvi {
 namespace {
 

@@ -1,6 +1,7 @@
 // What a play room shows when its stage or game is over. The pieces lie at `depth` and just in front of it.
 #pragma once
 
+#include "core/cover.h"
 #include "games/levels/level_form.h"
 
 namespace zorvi {
@@ -17,9 +18,7 @@ void showEndButtons(Game& game, const LevelForm& form, double depth);
 class Dusk {
  public:
   void step() { colorAlpha_ = std::min(0.5, colorAlpha_ + 0.005); }
-  void draw(const Canvas& canvas, Size overlay) const {
-    canvas.rectangle(Rect::sized(0, 0, overlay.width, overlay.height), kBlack, colorAlpha_);
-  }
+  void draw(const Canvas& canvas, Size overlay) const { drawCover(canvas, overlay, colorAlpha_); }
 
  private:
   double colorAlpha_ = 0;

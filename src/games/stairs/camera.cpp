@@ -1,18 +1,18 @@
 #include "games/stairs/camera.h"
 
+#include "core/cover.h"
 #include "games/stairs/climber.h"
 
 namespace zorvi::stairs {
 namespace {
 
-constexpr Rect kScreen{0, 0, 480, 854};
 constexpr double kAbovePet = 50, kGlideDivisor = 10, kFadeStep = 0.01;
 
 }  // namespace
 
 obj4_camara::obj4_camara()
     : RunCamera({.eye = {240, 427, -400},
-                 .aspect = kWideView * kScreen.width() / kScreen.height(),
+                 .aspect = kWideView * kPortrait.width / kPortrait.height,
                  .orientation = Orientation::vertical,
                  .shakeStep = 40,
                  .firstShakePhase = 180,
@@ -30,9 +30,8 @@ void obj4_camara::steer() {
 
 void obj4_camara::drawOverlay(Canvas& canvas) {
   RunCamera::drawOverlay(canvas);
-  if (atMost(roomEmpezo_, 0)) return;
-  canvas.rectangle(kScreen, kBlack, roomEmpezo_);
-  roomEmpezo_ -= kFadeStep;
+  drawCover(canvas, kPortrait, roomEmpezo_);
+  roomEmpezo_ = std::max(0.0, roomEmpezo_ - kFadeStep);
 }
 
 }  // namespace zorvi::stairs

@@ -1,5 +1,6 @@
 #include "games/stairs/menu.h"
 
+#include "core/swaying_scenery.h"
 #include "core/text.h"
 #include "games/frame/menu.h"
 #include "games/frame/pieces.h"

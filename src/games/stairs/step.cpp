@@ -4,7 +4,7 @@ namespace zorvi::stairs {
 namespace {
 
 struct Motion {
-  int velocidad;     // degrees a frame
+  double velocidad;  // degrees a frame
   double distancia;  // pixels a frame, at its fastest
 };
 constexpr Motion kMotions[] = {{4, 3}, {4, 4}, {4, 5}, {10, 5}, {5, 7}, {5, 8}};
@@ -58,16 +58,14 @@ void obj4_rejaclara::create() {
   alpha = kLooseAlpha;
   xscale = kStepScale * facing_;
   yscale = kStepScale;
-  mieleccion_ = random().integer(0, int(std::size(kMotions)) - 1);
+  const auto [velocidad, distancia] = random().pick(kMotions);
+  bob_ = {.degreesPerFrame = velocidad, .fastest = distancia, .phase = 90 - velocidad};
   spawn<obj4_colision>(kParkedX, y, depth - 1, *this).xscale = xscale;
   if (random().integer(1, kStepsPerCoin) == 1) spawn<obj4_moneda>(x, y, depth + 1, *this);
 }
 
 void obj4_rejaclara::update() {
-  if (state_ != State::active) return;
-  const Motion& motion = kMotions[mieleccion_];
-  y += motion.distancia * dsin(conteorad_);
-  conteorad_ = (conteorad_ + motion.velocidad) % 360;
+  if (state_ == State::active) y += bob_.step();
 }
 
 bool obj4_rejaclara::isOverhead() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/swing.h"
 #include "games/stairs/climber.h"
 
 namespace zorvi::stairs {
@@ -40,8 +41,7 @@ class obj4_rejaclara : public HallPiece {
   Handle<obj4_monitoprincipal> pet_;
   State state_ = State::waiting;
   double restHeight_ = 0;
-  int mieleccion_ = 0;  // its motion set
-  int conteorad_ = 90;  // its motion's phase
+  Swing bob_;
 };
 
 // Makes the unseen piece that carries the pet through a turn.

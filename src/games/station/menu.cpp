@@ -1,5 +1,6 @@
 #include "games/station/menu.h"
 
+#include "core/swaying_scenery.h"
 #include "games/frame/broom.h"
 #include "games/frame/menu.h"
 #include "games/frame/pieces.h"

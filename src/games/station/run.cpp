@@ -1,5 +1,6 @@
 #include "games/station/run.h"
 
+#include "games/frame/coin_patterns.h"
 #include "games/frame/ending.h"
 #include "games/frame/pieces.h"
 #include "games/frame/run_camera.h"
@@ -14,23 +15,7 @@ namespace {
 // Each of the first walkers stands at one of two distances from the camera.
 constexpr std::array<std::array<double, 2>, 6> kFirstWalkers{
     {{500, 600}, {800, 900}, {1500, 1600}, {2400, 2600}, {2800, 3000}, {3700, 4000}}};
-constexpr double kFirstTrainX = 2000, kTrainAhead = 3000, kWalkerAhead = 1000, kCoinsAhead = 1200;
-
-// clang-format off
-const std::array<std::vector<Vec2>, 10> kCoinPatterns{{
-    {{496, 300}, {530, 255}, {576, 255}, {608, 300}},
-    {{496, 300}, {496, 200}, {540, 250}, {540, 350}, {590, 300},
-     {590, 200}, {640, 250}, {640, 350}, {685, 300}, {685, 200}},
-    {{496, 300}, {530, 255}, {576, 255}, {625, 255}, {655, 300}},
-    {{496, 300}, {540, 300}, {586, 300}},
-    {{496, 300}, {496, 250}},
-    {{496, 300}, {496, 350}},
-    {{496, 300}, {496, 250}, {496, 200}, {545, 300}, {545, 250}, {545, 200}, {595, 300}, {595, 250}, {595, 200}},
-    {{496, 300}, {496, 350}, {544, 300}, {544, 350}},
-    {{496, 300}, {496, 350}, {544, 300}, {544, 350}, {594, 300}, {594, 350}, {644, 300}, {644, 350}},
-    {{496, 300}, {496, 250}, {544, 250}, {544, 200}, {594, 250}, {594, 200}, {640, 300}, {640, 250}},
-}};
-// clang-format on
+constexpr double kFirstTrainX = 2000, kTrainAhead = 3000, kWalkerAhead = 1000;
 
 constexpr double kScoreDepth = -6;  // in front of the coin screen's darkness
 constexpr ScorePlate kScorePlate{.colour = kWhite, .picture = "spr_j3_marquito"};
@@ -106,7 +91,7 @@ class obj3_creadorobjetos : public Instance {
     }
     for (SceneryBand& band : bands_) band.extend(world(), camera);
     if (trains_.due(camera)) buildTrain(world(), camera + kTrainAhead, Headlight::on);
-    if (coins_.due(camera)) layCoins(camera + kCoinsAhead);
+    if (coins_.due(camera)) layCoins(camera);
   }
 
   void drawOverlay(Canvas& canvas) override {
@@ -120,10 +105,9 @@ class obj3_creadorobjetos : public Instance {
   double cameraX() const { return first<obj3_camara>()->x; }
   Person anybody() const { return random().choose({Person::man, Person::woman}); }
 
-  void layCoins(double from) const {
-    const std::vector<Vec2>& pattern = random().pick(kCoinPatterns);
-    const double lift = random().choose({100, 150, 200});
-    for (const Vec2 at : pattern) spawn("obj3_moneda", from + at.x, at.y - lift, -1).setScale(0.5);
+  void layCoins(double camera) const {
+    const CoinPattern& pattern = anyCoinPattern(random());
+    hangCoins(world(), "obj3_moneda", 0.5, pattern, camera, anyCoinLift(random()));
   }
 
   SceneryBand floor_ = SceneryBand::floor();

@@ -1,5 +1,6 @@
 #include "games/station/walkers.h"
 
+#include "games/frame/townsman.h"
 #include "games/station/carts.h"
 #include "games/station/scenery.h"
 
@@ -9,13 +10,8 @@ namespace {
 constexpr double kPlatformY = 450, kScale = 0.55;
 constexpr double kStepFrames = 120, kStepRate = 1.5;
 
-// Hands go with the head, and sleeves with the robe.
 void dressMan(Skeleton& man, Random& random) {
-  const std::string skin = random.choose({"", "", "", "2", "4"});
-  for (const char* slot : {"cabezareal", "manoiz", "manoder"}) man.setAttachment(slot, slot + skin);
-  man.setAttachment("bone5", random.choose({"pelo1", "pelo2", "pelo3", "pelo4"}));
-  const std::string robe = random.choose({"", "", "", "2", "3", "4", "5"});
-  for (const char* slot : {"cuerpo", "brazoiz", "brazoder"}) man.setAttachment(slot, slot + robe);
+  dressTownsman(man, random);
   man.setAttachment("sombrero3", random.choose({"sombrero2", "sombrero3", "sombrero4", "sombrero5"}));
 }
 

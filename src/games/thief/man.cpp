@@ -1,7 +1,6 @@
 #include "games/thief/man.h"
 
-#include <string>
-
+#include "games/frame/townsman.h"
 #include "games/thief/street_thief.h"
 
 namespace zorvi::thief {
@@ -32,14 +31,8 @@ void obj8_victimahombre::create() {
   makeSigns();
 }
 
-// Hands match the head and sleeves the coat: their attachments share an ending.
 void obj8_victimahombre::dress() {
-  const auto wear = [&](std::initializer_list<const char*> slots, const char* ending) {
-    for (const char* slot : slots) skeleton().setAttachment(slot, std::string(slot) + ending);
-  };
-  wear({"cabezareal", "manoiz", "manoder"}, random().choose({"", "", "", "2", "4"}));
-  skeleton().setAttachment("bone5", random().choose({"pelo1", "pelo2", "pelo3", "pelo4"}));
-  wear({"cuerpo", "brazoiz", "brazoder"}, random().choose({"", "", "", "2", "3", "4", "5"}));
+  dressTownsman(skeleton(), random());
   random_sombrero = random().pick(kHats);
   skeleton().setAttachment("sombrero3", random_sombrero.attachment);
 }

@@ -1,6 +1,7 @@
 #include "home/rooms/camara.h"
 
 #include "core/coins.h"
+#include "core/cover.h"
 #include "core/inicial.h"
 #include "core/level_up.h"
 #include "core/message_box.h"
@@ -25,8 +26,7 @@ void drawFadeIn(obj_Inicial& start, const Canvas& canvas) {
   if (start.fadeOut) return;
   start.image_al -= kFadeStep;
   start.fadeOut = atMost(start.image_al, 0);
-  if (!start.fadeOut)
-    canvas.rectangle(Rect::sized(0, 0, kPortrait.width, kPortrait.height), kBlack, start.image_al);
+  drawCover(canvas, kPortrait, start.image_al);
 }
 
 }  // namespace
