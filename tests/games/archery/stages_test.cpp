@@ -33,10 +33,12 @@ std::string joined(const List& items, std::string_view separator) {
 // An object's shape at points all along its path.
 std::vector<Shape> sweep(const Instance& object) {
   if (!object.path) return {object.shape()};
+  constexpr int kPoints = 24;
   std::vector<Shape> shapes;
-  for (int i = 0; i < 24; ++i) {
-    shapes.push_back(
-        object.shape().moved(object.path->start + object.path->path->offsetAt(i / 24.0) - object.position()));
+  shapes.reserve(kPoints);
+  for (int i = 0; i < kPoints; ++i) {
+    shapes.push_back(object.shape().moved(
+        object.path->start + object.path->path->offsetAt(double(i) / kPoints) - object.position()));
   }
   return shapes;
 }

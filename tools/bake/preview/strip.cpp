@@ -152,6 +152,7 @@ void writeStrip(const StripOptions& options) {
   const Pictures pictures = renderShown(rows, sheets);
 
   std::vector<Tile> tiles;
+  tiles.reserve(rows.size());
   for (const Row& row : rows) {
     tiles.push_back(
         {row.label, extentOf(row, pictures), row.poses.size(), [&](cairo_t* cr, std::size_t pose) {
