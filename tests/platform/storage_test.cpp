@@ -126,7 +126,8 @@ TEST(StorageTest, TwoWritersKilledAtAnyMomentLeaveAnOldFileOrANew) {
     for (pid_t& writer : writers) {
       writer = fork();
       ASSERT_GE(writer, 0);
-      for (int round = getpid() % 1000; writer == 0; ++round) write(round);
+      if (writer != 0) continue;
+      for (int round = getpid() % 1000;; ++round) write(round);
     }
     for (const pid_t writer : writers) {
       usleep(random.integer(0, 6000));
