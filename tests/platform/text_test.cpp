@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/desktop/offscreen.h"
+#include "support/test_game.h"
 
 namespace zorvi {
 namespace {
@@ -69,6 +70,31 @@ TEST(Text, AnyBytesMakeOneBoundedLine) {
     EXPECT_LE(image.size.width, 4096);
     EXPECT_LE(image.size.height, 200);
     EXPECT_TRUE(hasClearEdge(image));
+  }
+}
+
+TEST(Text, StaysTheSameWhileOtherTextsFillItsPageOverAndOver) {
+  class Sign : public Instance {
+   public:
+    void drawOverlay(Canvas& canvas) override {
+      canvas.text(std::to_string(game().frame()), {.x = -500, .font = Font::font1, .scale = 3});
+      canvas.text("Zorvi", {.x = 240, .y = 400, .angle = 10});
+    }
+  };
+  const TempFolder saves;
+  DriveOptions options = fixtureOptions(saves, [](Content& content) {
+    content.addOverlayKind("sign", "", behaviour<Sign>());
+    content.addRoom({"room", {{"sign"}}});
+  });
+  options.pixels = true;
+  Driver driver(options);
+  driver.step();
+  const Image first = driver.picture();
+  for (int frame = 0; frame < 60; ++frame) {
+    driver.step();
+    const Image now = driver.picture();
+    ASSERT_TRUE(
+        std::ranges::equal(now.pixels, first.pixels, [](int a, int b) { return std::abs(a - b) < 4; }));
   }
 }
 

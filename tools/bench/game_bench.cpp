@@ -108,9 +108,10 @@ void measureRooms(Report& report, const std::string& saves, std::optional<double
   report.line("most resident at any moment", memory("VmHWM:"), kMostResidentMb, "MB");
   if (!hour) return;
   roam(driver, rooms, kFramesAnHour / 2);  // so that every sound, shader and glyph has been met
-  const double before = memory("VmRSS:");
+  // Fonts and libraries, which the system pages in and out by itself, are left out.
+  const double before = memory("RssAnon:");
   roam(driver, rooms, kFramesAnHour);
-  report.line("growth over an hour of play", memory("VmRSS:") - before, kMostGrowthMb, "MB", 1);
+  report.line("growth over an hour of play", memory("RssAnon:") - before, kMostGrowthMb, "MB", 1);
 }
 
 }  // namespace zorvi::bench

@@ -46,7 +46,7 @@ struct Painter::Command {
   }
 };
 
-// Laid-out lines, packed in shelves on one page. When the page is full a fresh one takes over.
+// Laid-out lines, packed in shelves on one page. Should it fill up within a frame, a fresh one takes over.
 class Painter::TextCache {
  public:
   const TextPicture& picture(Painter& painter, std::string_view text, int pixelSize) {
@@ -59,8 +59,7 @@ class Painter::TextCache {
     if (!page_ || y_ + size.height > kTextPage.height || size.width > page_->size.width) {
       page_ = std::make_shared<Texture>(
           painter, Size{std::max(kTextPage.width, size.width), std::max(kTextPage.height, size.height)});
-      lines_.clear();
-      x_ = y_ = shelf_ = 0;
+      forget();
     }
     if (!line.image.pixels.empty()) painter.renderer_.updateTexture(page_->id, x_, y_, line.image);
     const double width = page_->size.width, height = page_->size.height;
@@ -72,9 +71,20 @@ class Painter::TextCache {
     shelf_ = std::max(shelf_, size.height);
     return lines_[key_] = {frame, {line.line.width(), line.line.height()}};
   }
+  // Empties a page that is nearly full, to use it again. Nothing may wait to be drawn from it.
+  void recycle(Renderer& renderer) {
+    if (y_ < kTextPage.height * 3 / 4) return;
+    renderer.clear(page_->id, kBlack, 0);
+    forget();
+  }
   bool hasPage() const { return page_ != nullptr; }
 
  private:
+  void forget() {
+    lines_.clear();
+    x_ = y_ = shelf_ = 0;
+  }
+
   std::unordered_map<std::string, TextPicture> lines_;
   std::shared_ptr<Texture> page_;
   std::string key_;
@@ -123,6 +133,7 @@ void Painter::flush(bool screen) {
   used_ = barrier_ = 0;
   sceneCopy_ = kNoCommand;
   atlas_.release();
+  textCache_->recycle(renderer_);
 }
 
 int Painter::targetCount() const {
