@@ -172,10 +172,12 @@ TEST(ThiefRun, AFullMeterBuysOneJumpOverWhateverIsInTheWay) {
   game.runAlone(1);
   ASSERT_TRUE(meter.full());
 
-  // The first finger is down at the take-off and lifted in the air.
+  // The first finger is down at the take-off and lifted in the air. The second lands a little beside the
+  // button, which still takes it.
   game.meet(kPoliceman, 0, 200);
   game.holdFinger(true);
-  game.hand().down({40, 400}, 1);
+  const Rect button = game.one("obj8_botonsalto").bounds();
+  game.hand().down({button.right + 15, button.centre().y}, 1);
   game.hand().up(1);
   game.step(2);
   game.holdFinger(false);
