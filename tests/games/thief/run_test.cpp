@@ -33,6 +33,16 @@ TEST(ThiefRun, TheAutomaticPlayerScoresThirtyAndJumps) {
   }
 }
 
+// The thief comes before the run's controller, so a record that neither finds is written with his missions,
+// which the menu keeps.
+TEST(ThiefRun, ARecordFirstWrittenInThePlayRoomStartsWithTheThiefsMissions) {
+  ThiefGame game(kRun);
+  game.key(Key::back);
+  ASSERT_EQ(game.room(), "roomj8_menu");
+  for (int slot = 0; slot < kMissionSlots; ++slot)
+    EXPECT_EQ(game.recorded("Mi_mision" + std::to_string(slot)), 7 + slot);
+}
+
 TEST(ThiefRun, WhatAContactPaysDependsOnTheSign) {
   struct Case {
     const char* kind;
