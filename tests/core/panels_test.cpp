@@ -1,5 +1,6 @@
 #include "core/message_box.h"
 #include "core/text.h"
+#include "platform/desktop/offscreen.h"
 #include "stage.h"
 
 namespace zorvi {
@@ -120,6 +121,19 @@ TEST(Text, AHintKeepsItsLanguageAndHidesBehindItsPanels) {
   EXPECT_TRUE(stage.shows("Shoot the targets."));
   stage.tap("objConfig_boton");
   EXPECT_FALSE(stage.shows("Shoot the targets."));
+}
+
+TEST(Text, TheFontsHaveEveryLetterOfEveryLanguage) {
+  Stage stage;
+  ASSERT_FALSE(fontsCover("\U000F0000")) << "a letter that no font has";
+  for (std::size_t language = 0; language < kLanguageCodes.size(); ++language) {
+    for (std::size_t row = 0; row < kTextRows; ++row) {
+      const std::string& text = stage.player().arrLenguaje.in(language, TextRow(row));
+      for (const std::string& line : scrLimpiarTextoySaltos(text).arrSaltos) {
+        EXPECT_TRUE(fontsCover(line)) << kLanguageCodes.at(language) << " row " << row << ": " << line;
+      }
+    }
+  }
 }
 
 // The box around a picture's light yellow letters.
