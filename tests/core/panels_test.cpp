@@ -15,8 +15,8 @@ std::string repeated(std::string_view text, int times) {
 }
 
 TEST(Settings, ANameOfTwentyCharactersSurvivesARestartAsTyped) {
-  for (const std::string& name :
-       {std::string(R"( "a"=b;[c]\n#'d' {} )"), repeated("猫", 20), repeated("ز", 20), repeated("🐱", 20)}) {
+  for (const std::string& name : {std::string(R"( "a"=b;[c]\n#'d' {} )"), repeated("猫", 20),
+                                  repeated("ز", 20), repeated("🐱", 20), std::string("बिल्ली बिल्ली बिल्ली")}) {
     Stage stage;
     stage.tap("objConfig_boton");
     EXPECT_TRUE(stage.shows("Nickname"));
