@@ -97,6 +97,27 @@ TEST(MessageBox, TheTutorialChainAsksTheNameAndEndsInTheHand) {
   EXPECT_EQ(stage.count("objConfig_fondo"), 0);
 }
 
+TEST(MessageBox, AnotherFingersReleaseOnlyLetsTheTicketGo) {
+  Stage stage;
+  openMessageBox(stage.game(), Message::moreLevels, kBoxPlace, 0);
+  stage.step();
+  const Instance& ticket = stage.one("obj_ticket");
+  const Vec2 onTicket = stage.screenPoint(ticket);
+  stage.hand().down(onTicket, 0);
+  stage.step();
+  EXPECT_DOUBLE_EQ(ticket.xscale, 0.8);
+  stage.hand().down({40, 800}, 1);
+  stage.step();
+  stage.hand().up(1);
+  stage.step();
+  EXPECT_DOUBLE_EQ(ticket.xscale, 1);
+  stage.hand().up(0);
+  stage.step(2);
+  EXPECT_EQ(stage.count("obj_cuadrado_texto"), 1);
+  stage.tap(ticket);
+  EXPECT_EQ(stage.count("obj_cuadrado_texto") + stage.count("obj_ticket"), 0);
+}
+
 TEST(Text, APhoneHandsEachFramesLinesToTheBridge) {
   SavedGame phone("room_dormitorio", {}, [](DriveOptions& options) {
     bareStage(options);
