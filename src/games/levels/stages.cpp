@@ -42,9 +42,8 @@ int StageStars::firstNotPassed() const {
 }
 
 void StageStars::record(int stage, int stars) {
-  if (stars <= of(stage)) return;
-  dsSave_.set(std::to_string(stage), stars);
-  write();
+  if (stars > of(stage)) dsSave_.set(std::to_string(stage), stars);
+  write();  // whole, even unchanged, which also mends a file that lacks stages
 }
 
 void StageStars::write() const { game_.storage().file(form_.file).set(kSection, kKey, dsSave_); }

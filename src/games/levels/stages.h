@@ -19,7 +19,7 @@ class StageStars {
 
   int of(int stage) const;
   int firstNotPassed() const;
-  // Stored stars are never lowered.
+  // Stored stars are never lowered. The whole map is written back, changed or not.
   void record(int stage, int stars);
 
  private:

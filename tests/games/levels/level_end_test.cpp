@@ -28,6 +28,15 @@ TEST(LevelEnd, StarsAreStoredAtOnceAndNeverLowered) {
   EXPECT_EQ(game.storedStars(3), 0);
 }
 
+TEST(LevelEnd, AWinWritesTheWholeStarsMapBackEvenWhenItKeepsTheStars) {
+  ArcheryGame game;
+  game.folder().write("savej1.dat", "[Guardados]\nsave={\"1\":3,\"2\":9}\n");
+  win(game, 1, Ring::outer);
+  for (const auto& [stage, stored] : {std::pair{1, 3}, {2, 0}, {99, 0}}) {
+    EXPECT_EQ(game.storedStars(stage), stored) << stage;
+  }
+}
+
 TEST(LevelEnd, BannerSoundsEachStarBurstsOnceAndBringsItsButtonsAfterThreeSeconds) {
   ArcheryGame game;
   for (const auto& [ring, stars] : {std::pair{Ring::outer, 1}, {Ring::middle, 2}, {Ring::centre, 3}}) {
