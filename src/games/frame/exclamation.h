@@ -11,8 +11,9 @@ class Exclamation : public Instance {
  public:
   Exclamation(Instance& button, double offset) : button_(button), offset_(offset) {}
 
-  static void putOn(Instance& button, const std::string& kind, double offset) {
-    button.spawnAs<Exclamation>(kind, button.x, button.y - 10, button.depth - 1, button, offset);
+  // `ahead` is how many depth steps it lies in front of the button.
+  static void putOn(Instance& button, const std::string& kind, double offset, double ahead = 1) {
+    button.spawnAs<Exclamation>(kind, button.x, button.y - 10, button.depth - ahead, button, offset);
   }
   void create() override {
     setScale(0.6);

@@ -18,6 +18,7 @@ struct BoardForm {
   std::string backdrop, close, slot, icon, iconMark, gauge, jar, column, pile, shine, prize;
   std::string checkPicture, prizePicture, iconMarkPicture;
   double buttonFrom = 954, exclamationOffset = -10;
+  double exclamationAhead = 1;  // depth steps in front of the task button
   double slotX = 302, prizeY = 360;
   Vec2 iconOffset{-145, 0}, jarOffset{-70, 0};
   double iconScale = 0.9, jarScale = 0.8;

@@ -167,7 +167,7 @@ class TaskButton : public SlidingPiece {
 
   void create() override {
     SlidingPiece::create();
-    Exclamation::putOn(*this, form_.exclamation, form_.exclamationOffset);
+    Exclamation::putOn(*this, form_.exclamation, form_.exclamationOffset, form_.exclamationAhead);
   }
   void update() override {
     SlidingPiece::update();

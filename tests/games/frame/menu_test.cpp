@@ -50,16 +50,19 @@ TEST(RunRecord, MissingAndDamagedKeysTakeTheirDefaultsAndTheRestIsKept) {
 
 TEST(RunMenu, OnePanelAtATimeHidesTheHintAndLeavesNothingBehind) {
   struct Panel {
-    const char *opener, *close, *otherBackdrop;
+    const char *opener, *close, *backdrop, *otherBackdrop;
     Vec2 otherOpener;
   };
-  for (const Panel& panel : {Panel{"obj0_botontarea", "obj0_x", "obj0_fondogrande2", {810, 170}},
-                             Panel{"obj0_botonescoba", "obj0_x2", "obj0_fondogrande", {820, 305}}}) {
+  for (const Panel& panel :
+       {Panel{"obj0_botontarea", "obj0_x", "obj0_fondogrande", "obj0_fondogrande2", {810, 170}},
+        Panel{"obj0_botonescoba", "obj0_x2", "obj0_fondogrande2", "obj0_fondogrande", {820, 305}}}) {
     ForestGame game(kMenu);
     const auto pieces = [&] { return game.world().all().count() - game.count("obj0_burbujas"); };
     const int before = pieces();
     game.press(panel.opener);
     EXPECT_FALSE(game.shows("Press to go"));
+    // The task button's mark rides over the panel's edge, and stays in sight.
+    EXPECT_LT(game.one("obj0_exclamacion").depth, game.one(panel.backdrop).depth);
     game.tap(panel.otherOpener);
     EXPECT_EQ(game.count(panel.otherBackdrop), 0);
     game.tap(panel.close);
