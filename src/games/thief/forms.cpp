@@ -32,6 +32,7 @@ BoardForm boardForm() {
           .prizePicture = "spr_j8_botonchicoescoba",
           .buttonFrom = 1000,
           .exclamationOffset = 0,
+          .exclamationAhead = 10,
           .slotX = 292,
           .prizeY = 370,
           .iconOffset = {-140, 0},

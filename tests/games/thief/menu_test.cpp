@@ -38,6 +38,8 @@ TEST(ThiefMenu, FinishedMissionsAreClaimedAndFourClaimsWinThePrize) {
     game.tap("obj8_botontarea2");
     game.step(kSlideIn);
     EXPECT_EQ(game.count("obj8_frasco"), 2);
+    // The task button's mark rides over the open board's edge.
+    EXPECT_LT(game.one("obj8_exclamacion").depth, game.one("obj8_botonfondotarea").depth);
     for (const double y : {142, 230, 318, 406, 142}) game.tap(Vec2{412, y});
     EXPECT_EQ(game.recorded("cantfinal_0"), 2);
     game.tap("obj8_botonchicoescoba");
