@@ -20,7 +20,7 @@ constexpr double kFirstTrainX = 2000, kTrainAhead = 3000, kWalkerAhead = 1000;
 constexpr double kScoreDepth = -6;  // in front of the coin screen's darkness
 constexpr ScorePlate kScorePlate{.colour = kWhite, .picture = "spr_j3_marquito"};
 // The rider's highest bounces take it behind the plate, which fades to let it show.
-constexpr double kBehindPlateY = 85, kPlateFadeReach = 120, kFaintestPlate = 0.25;
+constexpr double kBehindPlateY = 85, kPlateFadeReach = 140, kFaintestPlate = 0.15;
 constexpr double kHighestEye = 210, kLowestEye = 270;
 constexpr double kPullBackPerSpeed = 40, kFastestPullingBack = 25, kClosingSpeed = 10, kClosestAtEnd = -420;
 
