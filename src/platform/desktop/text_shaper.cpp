@@ -1,5 +1,7 @@
 #include "platform/desktop/text_shaper.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -50,10 +52,16 @@ Image paint(PangoLayoutLine* line, Size size, Vec2 origin) {
   return image;
 }
 
+// Reads the machine's font set-up here and now. Left to itself, the font map does this on a thread of its
+// own that nothing waits for, and a short program would end with that thread still at work.
+PangoFontMap* readyFontMap() {
+  FcInit();
+  return pango_cairo_font_map_new();
+}
+
 }  // namespace
 
-TextShaper::TextShaper()
-    : fonts_(pango_cairo_font_map_new()), context_(pango_font_map_create_context(fonts_.get())) {
+TextShaper::TextShaper() : fonts_(readyFontMap()), context_(pango_font_map_create_context(fonts_.get())) {
   const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
