@@ -175,6 +175,25 @@ TEST_F(Pixels, PerspectiveShrinksAndDepthHides) {
   EXPECT_TRUE(shows(450, 220, kGreen));
 }
 
+TEST_F(Pixels, RightToLeftTextKeepsItsOrderOnTheScreen) {
+  // The tall alef comes first, so it stands to the right of the short dal.
+  paint([](Canvas&) {},
+        [](Canvas& canvas) { canvas.text("ا د", {.x = 240, .y = 427, .font = Font::font1}); });
+  std::vector<std::pair<int, int>> letters;  // first column and height of each patch of ink, left to right
+  bool inLetter = false;
+  for (int x = 0; x < screen.size.width; ++x) {
+    int inked = 0;
+    for (int y = 327; y < 527; ++y) inked += screen.pixels.at((y * screen.size.width + x) * 4) > 160;
+    if (inked > 0 && !inLetter) letters.emplace_back(x, 0);
+    if (inked > 0) letters.back().second = std::max(letters.back().second, inked);
+    inLetter = inked > 0;
+  }
+  ASSERT_EQ(letters.size(), 2u);
+  EXPECT_LT(letters[0].first, 240);
+  EXPECT_GT(letters[1].first, 240);
+  EXPECT_GT(letters[1].second, letters[0].second + 10);
+}
+
 TEST_F(Pixels, FineArtIsSmoothWhenSmallAndRenderersKeepApart) {
   // One white line in four, shown at an eighth of its size, is an even grey.
   Image stripes{{64, 64}, std::vector<std::uint8_t>(64 * 64 * 4)};
