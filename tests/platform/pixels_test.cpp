@@ -120,6 +120,27 @@ TEST_F(Pixels, NestedTargetsStayUprightAndKeepTheirAlpha) {
   EXPECT_TRUE(shows(50, 350, kYellow));
 }
 
+TEST_F(Pixels, CornerColoursTintTheirCornersAndStripsMapTheirPicture) {
+  paint([&](Canvas& canvas) {
+    const RenderTarget white = game.makeTarget(100, 100);
+    game.canvasFor(white).clear(kWhite, 1);
+    canvas.drawCorners(white.sprite(), {.scale = 4}, {kRed, kGreen, kBlue, kYellow});
+    // Mirrored: the right edge of the picture on the left.
+    const auto corner = [](double x, double y) {
+      return MeshPoint{.x = x, .y = y, .u = 1 - x / 100, .v = (y - 500) / 100};
+    };
+    canvas.strip(quarters(), std::array{corner(0, 500), corner(100, 500), corner(0, 600), corner(100, 600)});
+  });
+  EXPECT_TRUE(shows(0, 0, kRed));
+  EXPECT_TRUE(shows(399, 0, kGreen));
+  EXPECT_TRUE(shows(399, 399, kBlue));
+  EXPECT_TRUE(shows(0, 399, kYellow));
+  EXPECT_TRUE(shows(25, 525, kGreen));
+  EXPECT_TRUE(shows(75, 525, kRed));
+  EXPECT_TRUE(shows(75, 575, kHalfBlue));
+  EXPECT_TRUE(shows(25, 575, kGround));
+}
+
 TEST_F(Pixels, ShadersTakeUniformsAndSamplers) {
   static constexpr Shader kMix{R"(
     uniform sampler2D other;
