@@ -14,6 +14,7 @@ constexpr const char* kFamilies =
     "Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Devanagari,WenQuanYi Micro Hei";
 constexpr std::size_t kMostBytes = 1024;
 constexpr int kLargestSize = 400, kWidestLine = 3200;  // pixels
+constexpr int kLongestWait = 10000;                    // milliseconds
 
 // Valid UTF-8 on one line, of bounded length.
 std::string harmless(std::string_view text) {
@@ -70,6 +71,16 @@ TextShaper::TextShaper() : fonts_(readyFontMap()), context_(pango_font_map_creat
   pango_context_set_round_glyph_positions(context_.get(), false);
   // The same picture whatever the machine's locale.
   pango_context_set_language(context_.get(), pango_language_from_string("en"));
+}
+
+TextShaper::~TextShaper() {
+  // The font map's own threads hold it while they sort fonts, and whoever lets it go last frees it. Waits for
+  // them, so that it is freed here and not on one of them while the program ends.
+  context_.reset();
+  for (int waited = 0; waited < kLongestWait && g_atomic_int_get(&G_OBJECT(fonts_.get())->ref_count) > 1;
+       ++waited) {
+    g_usleep(1000);
+  }
 }
 
 TextImage TextShaper::rasterise(std::string_view text, int pixelSize) {
