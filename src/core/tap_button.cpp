@@ -4,7 +4,7 @@ namespace zorvi {
 namespace {
 
 constexpr double kPressedScale = 0.8;
-constexpr double kBoxReach = 5, kPressRadius = 10, kReleaseRadius = 20;
+constexpr double kPressRadius = 10, kReleaseRadius = 20;
 
 void scaleBy(Instance& button, double factor) {
   button.xscale *= factor;
@@ -16,7 +16,7 @@ void scaleBy(Instance& button, double factor) {
 bool Tap::isOn(const Instance& button, const Touch& touch, double circleRadius) const {
   const Vec2 point = button.space == Space::overlay ? touch.overlay : touch.room;
   if (form_.probe == TapForm::Probe::circle) return button.meets(Circle{point, circleRadius});
-  return button.meets(Rect::around(point, kBoxReach));
+  return button.meets(Rect::around(point, form_.boxReach));
 }
 
 bool Tap::poll(Instance& button, bool usable, bool open) {

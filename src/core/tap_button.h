@@ -18,10 +18,11 @@ enum class Click : std::uint8_t {
 // How a button is tapped. Touches are tested in the button's own space.
 struct TapForm {
   enum class Probe : std::uint8_t {
-    box,     // 5 px each way around the touch
+    box,     // `boxReach` each way around the touch
     circle,  // radius 10 for the press, 20 for the release
   };
   Probe probe = Probe::box;
+  double boxReach = 5;
   int touches = kTouches;  // it watches touches 0 up to this many
   Click click = Click::onPress;
 };

@@ -1,5 +1,6 @@
 #include "core/message_box.h"
 #include "core/text.h"
+#include "platform/desktop/offscreen.h"
 #include "stage.h"
 
 namespace zorvi {
@@ -14,8 +15,8 @@ std::string repeated(std::string_view text, int times) {
 }
 
 TEST(Settings, ANameOfTwentyCharactersSurvivesARestartAsTyped) {
-  for (const std::string& name :
-       {std::string(R"( "a"=b;[c]\n#'d' {} )"), repeated("猫", 20), repeated("ز", 20), repeated("🐱", 20)}) {
+  for (const std::string& name : {std::string(R"( "a"=b;[c]\n#'d' {} )"), repeated("猫", 20),
+                                  repeated("ز", 20), repeated("🐱", 20), std::string("बिल्ली बिल्ली बिल्ली")}) {
     Stage stage;
     stage.tap("objConfig_boton");
     EXPECT_TRUE(stage.shows("Nickname"));
@@ -96,6 +97,27 @@ TEST(MessageBox, TheTutorialChainAsksTheNameAndEndsInTheHand) {
   EXPECT_EQ(stage.count("objConfig_fondo"), 0);
 }
 
+TEST(MessageBox, AnotherFingersReleaseOnlyLetsTheTicketGo) {
+  Stage stage;
+  openMessageBox(stage.game(), Message::moreLevels, kBoxPlace, 0);
+  stage.step();
+  const Instance& ticket = stage.one("obj_ticket");
+  const Vec2 onTicket = stage.screenPoint(ticket);
+  stage.hand().down(onTicket, 0);
+  stage.step();
+  EXPECT_DOUBLE_EQ(ticket.xscale, 0.8);
+  stage.hand().down({40, 800}, 1);
+  stage.step();
+  stage.hand().up(1);
+  stage.step();
+  EXPECT_DOUBLE_EQ(ticket.xscale, 1);
+  stage.hand().up(0);
+  stage.step(2);
+  EXPECT_EQ(stage.count("obj_cuadrado_texto"), 1);
+  stage.tap(ticket);
+  EXPECT_EQ(stage.count("obj_cuadrado_texto") + stage.count("obj_ticket"), 0);
+}
+
 TEST(Text, APhoneHandsEachFramesLinesToTheBridge) {
   SavedGame phone("room_dormitorio", {}, [](DriveOptions& options) {
     bareStage(options);
@@ -120,6 +142,19 @@ TEST(Text, AHintKeepsItsLanguageAndHidesBehindItsPanels) {
   EXPECT_TRUE(stage.shows("Shoot the targets."));
   stage.tap("objConfig_boton");
   EXPECT_FALSE(stage.shows("Shoot the targets."));
+}
+
+TEST(Text, TheFontsHaveEveryLetterOfEveryLanguage) {
+  Stage stage;
+  ASSERT_FALSE(fontsCover("\U000F0000")) << "a letter that no font has";
+  for (std::size_t language = 0; language < kLanguageCodes.size(); ++language) {
+    for (std::size_t row = 0; row < kTextRows; ++row) {
+      const std::string& text = stage.player().arrLenguaje.in(language, TextRow(row));
+      for (const std::string& line : scrLimpiarTextoySaltos(text).arrSaltos) {
+        EXPECT_TRUE(fontsCover(line)) << kLanguageCodes.at(language) << " row " << row << ": " << line;
+      }
+    }
+  }
 }
 
 // The box around a picture's light yellow letters.

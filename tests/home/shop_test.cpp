@@ -212,7 +212,9 @@ TEST(TryOn, TwoColoursAreChosenInTurnAndEachPairIsSoldOnce) {
   game.tap(kBackward);
   game.tap("obj_continuar");
   game.tap("obj_comprar");
+  const std::string files = game.folder().read("save.dat") + game.folder().read("config.dat");
   game.tap("obj_comprar");
+  EXPECT_EQ(game.folder().read("save.dat") + game.folder().read("config.dat"), files);
   EXPECT_EQ(game.coins(), kRich.monedas - 450);
   EXPECT_EQ(game.one("obj_comprar").frame(), 1);
 

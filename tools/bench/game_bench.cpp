@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 
 #include "app/content.h"
 #include "canvas_bench.h"
 #include "core/inicial.h"
 #include "drive/driver.h"
+#include "home/closet/rail.h"
 #include "home/shop/offers.h"
 
 namespace zorvi::bench {
@@ -52,6 +54,22 @@ void writeSeasonedPlayer(const std::string& saves) {
     driver.game().storage().file(file).set("Guardados", "save", stars);
 }
 
+// The frames from entering the closet to the last in which an item showed without its picture, and the time
+// that they took.
+std::pair<double, int> openCloset(Driver& driver, double enteringMs) {
+  const auto lacking = [&] {
+    return driver.world().all<objeto_closet>().find([](const auto& item) { return item.lacksPicture(); });
+  };
+  std::vector<double> times{enteringMs};
+  int lastLacking = lacking() ? 1 : 0;
+  for (int frame = 2; frame <= kFramesToMidPlay; ++frame) {
+    times.push_back(driver.bench(1).frameMs.median);
+    if (lacking()) lastLacking = frame;
+  }
+  const int opened = std::min(lastLacking + 1, int(times.size()));
+  return {std::reduce(times.begin(), times.begin() + opened), opened};
+}
+
 void playOn(Driver& driver, int frames) {
   if (makePlayer(driver.room())) {
     driver.autoPlay(frames);
@@ -89,11 +107,11 @@ void measureRooms(Report& report, const std::string& saves, std::optional<double
   driver.bench(2);
   fmt::print("\n| room | entering ms | handlers ms | frame ms | 99th ms | draw calls | resident MB |\n");
   fmt::print("|---|---|---|---|---|---|---|\n");
-  double closetMs = 0;
+  std::pair<double, int> closet;
   for (const Room& room : rooms) {
     driver.world().goTo(room.name);
     const double entering = driver.bench(1).frameMs.median;
-    if (room.name == "room_closet") closetMs = entering;
+    if (room.name == "room_closet") closet = openCloset(driver, entering);
     playOn(driver, kFramesToMidPlay);
     const Measurement measured = driver.bench(kFramesMeasured);
     fmt::print(
@@ -104,7 +122,9 @@ void measureRooms(Report& report, const std::string& saves, std::optional<double
         report.judged(measured.drawCalls, kMostDrawCalls, 0), memory("VmRSS:"));
   }
   fmt::print("\n");
-  report.line("opening a closet of 300", closetMs, kMostClosetMs, "ms");
+  report.line(
+      fmt::format("opening a closet of 300, until all in sight is pictured ({} frames)", closet.second),
+      closet.first, kMostClosetMs, "ms");
   report.line("most resident at any moment", memory("VmHWM:"), kMostResidentMb, "MB");
   if (!hour) return;
   roam(driver, rooms, kFramesAnHour / 2);  // so that every sound, shader and glyph has been met

@@ -61,35 +61,51 @@ ShopForm shopForm() {
   return shop;
 }
 
+RecordForm makeRecordForm(std::array<KindRange, kMissionSlots> firstKinds) {
+  return {.file = "Misionesquendal.txt",
+          .section = "cantidadmagos",
+          .key = "ds_magosymagas",
+          .selectedKey = "mochilaseleccionada",
+          .gearKeys = backpackNames(),
+          .missions = {{"spr_j8_Brundo", "Brundo", Counted::total, 25},
+                       {"spr_j8_M_amarillo", "mujer_amarillo", Counted::total, 30},
+                       {"spr_j8_M_cafe", "mujer_cafe", Counted::total, 20},
+                       {"spr_j8_M_negro", "mujer_negro", Counted::total, 25},
+                       {"spr_j8_M_rojo", "mujer_rojo", Counted::total, 30},
+                       {"spr_j8_M_amarillo", "mujer_amarillo", Counted::bestRun, 7},
+                       {"spr_j8_M_cafe", "mujer_cafe", Counted::bestRun, 7},
+                       {"spr_j8_M_negro", "mujer_negro", Counted::bestRun, 7},
+                       {"spr_j8_M_rojo", "mujer_rojo", Counted::bestRun, 7},
+                       {"spr_j8_S_azul", "hombre_azul", Counted::total, 35},
+                       {"spr_j8_S_cafe", "hombre_cafe", Counted::total, 35},
+                       {"spr_j8_S_gris", "hombre_gris", Counted::total, 35},
+                       {"spr_j8_S_negro", "hombre_negro", Counted::total, 35},
+                       {"spr_j8_Brundo", "Brundo", Counted::bestRun, 8},
+                       {"spr_j8_S_azul", "hombre_azul", Counted::bestRun, 8},
+                       {"spr_j8_S_cafe", "hombre_cafe", Counted::bestRun, 8},
+                       {"spr_j8_S_gris", "hombre_gris", Counted::bestRun, 8},
+                       {"spr_j8_S_negro", "hombre_negro", Counted::bestRun, 8}},
+          .slotKinds = firstKinds,
+          .countsClaims = true,
+          .spareKeys = {"spr_j3_V_escobaverde"}};
+}
+
 }  // namespace
 
+// Whoever first finds the record missing writes it, each with missions of its own: the menu draws them, while
+// the play room starts from fixed ones.
 const RecordForm& recordForm() {
-  static const RecordForm form{.file = "Misionesquendal.txt",
-                               .section = "cantidadmagos",
-                               .key = "ds_magosymagas",
-                               .selectedKey = "mochilaseleccionada",
-                               .gearKeys = backpackNames(),
-                               .missions = {{"spr_j8_Brundo", "Brundo", Counted::total, 25},
-                                            {"spr_j8_M_amarillo", "mujer_amarillo", Counted::total, 30},
-                                            {"spr_j8_M_cafe", "mujer_cafe", Counted::total, 20},
-                                            {"spr_j8_M_negro", "mujer_negro", Counted::total, 25},
-                                            {"spr_j8_M_rojo", "mujer_rojo", Counted::total, 30},
-                                            {"spr_j8_M_amarillo", "mujer_amarillo", Counted::bestRun, 7},
-                                            {"spr_j8_M_cafe", "mujer_cafe", Counted::bestRun, 7},
-                                            {"spr_j8_M_negro", "mujer_negro", Counted::bestRun, 7},
-                                            {"spr_j8_M_rojo", "mujer_rojo", Counted::bestRun, 7},
-                                            {"spr_j8_S_azul", "hombre_azul", Counted::total, 35},
-                                            {"spr_j8_S_cafe", "hombre_cafe", Counted::total, 35},
-                                            {"spr_j8_S_gris", "hombre_gris", Counted::total, 35},
-                                            {"spr_j8_S_negro", "hombre_negro", Counted::total, 35},
-                                            {"spr_j8_Brundo", "Brundo", Counted::bestRun, 8},
-                                            {"spr_j8_S_azul", "hombre_azul", Counted::bestRun, 8},
-                                            {"spr_j8_S_cafe", "hombre_cafe", Counted::bestRun, 8},
-                                            {"spr_j8_S_gris", "hombre_gris", Counted::bestRun, 8},
-                                            {"spr_j8_S_negro", "hombre_negro", Counted::bestRun, 8}},
-                               .slotKinds = {kAnyMission, kAnyMission, kAnyMission, kAnyMission},
-                               .countsClaims = true,
-                               .spareKeys = {"spr_j3_V_escobaverde"}};
+  static const RecordForm form = makeRecordForm({kAnyMission, kAnyMission, kAnyMission, kAnyMission});
+  return form;
+}
+
+const RecordForm& runRecordForm() {
+  static const RecordForm form = makeRecordForm({{{1, 1}, {2, 2}, {3, 3}, {4, 4}}});
+  return form;
+}
+
+const RecordForm& thiefRecordForm() {
+  static const RecordForm form = makeRecordForm({{{7, 7}, {8, 8}, {9, 9}, {10, 10}}});
   return form;
 }
 

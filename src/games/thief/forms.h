@@ -6,7 +6,10 @@
 
 namespace zorvi::thief {
 
+// The mission record, as the menu, the run's controller and the thief read it.
 const RecordForm& recordForm();
+const RecordForm& runRecordForm();
+const RecordForm& thiefRecordForm();
 const MenuForm& menuForm();
 const EndingForm& endingForm();
 

@@ -30,7 +30,7 @@ class obj8_botonsalto : public Instance {
 
  private:
   Handle<obj8_termometro> meter_;
-  Tap tap_{{.click = Click::never}};
+  Tap tap_{{.boxReach = 20, .click = Click::never}};  // a hurried finger may land beside it
   int conteo_argolla = 0;
 };
 

@@ -20,7 +20,7 @@ void obj8_creadorobjetos::create() {
   auto& meter = spawn<obj8_termometro>(40, 347, -10, first<obj8_monitoladron>()->backpack().meterRate);
   spawn<obj8_botonsalto>(40, 400, -11, meter);
   random().reseed();
-  mejor_record2 = dsMisionquendal.emplace(game(), recordForm()).best();
+  mejor_record2 = dsMisionquendal.emplace(game(), runRecordForm()).best();
   spawn("obj8_victimahombre", kPasserByLead, kStreetLine, kStreetDepth);
   street_.emplace(game());
   spawn("obj8_marquito", 427, 30, -15);

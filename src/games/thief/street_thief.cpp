@@ -35,7 +35,7 @@ void obj8_monitoladron::create() {
   skeleton().setMix("caminando2", "corriendo2", 0.2);
   skeleton().setMix("corriendo2", "caminando2", 1);
 
-  const auto gear = dsMisionquendal.emplace(game(), recordForm()).selectedGear();
+  const auto gear = dsMisionquendal.emplace(game(), thiefRecordForm()).selectedGear();
   if (gear) backpack_ = kBackpacks.at(*gear);
   skeleton().setAttachment("bone8", backpack_.bag);
   skeleton().setAttachment("bone9", backpack_.strap);

@@ -86,6 +86,11 @@ bool objeto_closet::inView() const {
          kClosetWindow.meets(Rect::around(position(), kThumbnail.width));
 }
 
+bool objeto_closet::lacksPicture() const {
+  return kClosetWindow.meets(Rect::around(position(), xscale * kThumbnail.width / 2)) &&
+         !thumbnails_.holds(cell_, *this);
+}
+
 void objeto_closet::create() {
   if (!owned) setSprite("sprite325");
 }

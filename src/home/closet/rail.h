@@ -27,6 +27,9 @@ class objeto_closet : public Instance {
   void endFrame() override;
   void drawOverlay(Canvas& canvas) override;
 
+  // Whether it shows in the window without its picture, which items are given a few at a time.
+  bool lacksPicture() const;
+
   const std::optional<ClothingItem> owned;
   SlideIn slide;
 

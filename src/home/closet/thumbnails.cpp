@@ -86,7 +86,7 @@ void Thumbnails::prepare(int cell, Instance& owner, const Paint& paint) {
 }
 
 void Thumbnails::draw(const Canvas& canvas, int cell, const Instance& owner, const Look& look) const {
-  if (cells_.at(cell).owner.get() == &owner) canvas.draw(cells_.at(cell).picture, look);
+  if (holds(cell, owner)) canvas.draw(cells_.at(cell).picture, look);
 }
 
 }  // namespace zorvi

@@ -22,6 +22,7 @@ class Thumbnails {
 
   // Paints a cell for its new owner, unless this frame has painted enough: ask again in the next.
   void prepare(int cell, Instance& owner, const Paint& paint);
+  bool holds(int cell, const Instance& owner) const { return cells_.at(cell).owner.get() == &owner; }
   // Draws nothing until the cell has been painted for this owner.
   void draw(const Canvas& canvas, int cell, const Instance& owner, const Look& look) const;
 

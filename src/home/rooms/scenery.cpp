@@ -73,7 +73,7 @@ class obj_control_particulas : public Instance {
   int wanted() const { return world().room() == "room_ventas" ? kShopSparkles : kSparkles; }
 };
 
-// A fire or a flame.
+// A fire, a flame or the fish in the porthole.
 class object49 : public Instance {
  public:
   void create() override { animationSpeed = 3; }
@@ -135,6 +135,7 @@ void addScenery(Content& content) {
       {"object6", "object7", "spr_colinas"},
       {"object49", "", "spr_vela", behaviour<object49>()},
       {"obj_fogon", "object49", "spr_fogon", behaviour<object49>()},
+      {"obj_peces", "object49", "spr_peces", behaviour<object49>()},
       {"obj_bruja", "", "spr_bruja", behaviour<obj_bruja>()},
       {"object53", "", "spr_rayoLuna", behaviour<object53>()},
       {"obj_luna", "", "spr_luna", behaviour<obj_luna>()},

@@ -7,14 +7,16 @@
 #include <cstring>
 #include <string>
 
+#include "platform/desktop/offscreen.h"
+
 namespace zorvi {
 namespace {
 
 constexpr const char* kFamilies =
     "Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Devanagari,WenQuanYi Micro Hei";
 constexpr std::size_t kMostBytes = 1024;
-constexpr int kLargestSize = 400, kWidestLine = 3200;  // pixels
-constexpr int kLongestWait = 10000;                    // milliseconds
+constexpr int kLargestSize = 400, kWidestLine = 3200, kTestSize = 25;  // pixels
+constexpr int kLongestWait = 10000;                                    // milliseconds
 
 // Valid UTF-8 on one line, of bounded length.
 std::string harmless(std::string_view text) {
@@ -83,31 +85,46 @@ TextShaper::~TextShaper() {
   }
 }
 
-TextImage TextShaper::rasterise(std::string_view text, int pixelSize) {
-  pixelSize = std::clamp(pixelSize, 1, kLargestSize);
+Owned<PangoLayout, g_object_unref> TextShaper::layOut(std::string_view text, int pixelSize) {
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family_static(font.get(), kFamilies);
   pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
   pango_font_description_set_absolute_size(font.get(), pixelSize * PANGO_SCALE);
 
-  const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context_.get()));
+  Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context_.get()));
   pango_layout_set_font_description(layout.get(), font.get());
   pango_layout_set_single_paragraph_mode(layout.get(), true);
   pango_layout_set_width(layout.get(), kWidestLine * PANGO_SCALE);
   pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
   pango_layout_set_text(layout.get(), harmless(text).c_str(), -1);
+  return layout;
+}
+
+bool TextShaper::covers(std::string_view text) {
+  return pango_layout_get_unknown_glyphs_count(layOut(text, kTestSize).get()) == 0;
+}
+
+TextImage TextShaper::rasterise(std::string_view text, int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 1, kLargestSize);
+  const Owned<PangoLayout, g_object_unref> layout = layOut(text, pixelSize);
+  const PangoFontDescription* font = pango_layout_get_font_description(layout.get());
   PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), 0);
   PangoRectangle ink{}, logical{};
   pango_layout_line_get_pixel_extents(line, &ink, &logical);
 
   // Boxes count from the start of the baseline. Ink may leave the line's box, though not by more than a size.
-  const cairo_font_extents_t extents = mainExtents(context_.get(), font.get());
+  const cairo_font_extents_t extents = mainExtents(context_.get(), font);
   const Rect box{0, -std::round(extents.ascent), double(logical.width), std::round(extents.descent)};
   const Rect all = box.joined(Rect::sized(ink.x, ink.y, ink.width, ink.height));
   const Vec2 origin{1 - std::max(all.left, box.left - pixelSize), 1 - std::max(all.top, box.top - pixelSize)};
   const Size size{int(origin.x + std::min(all.right, box.right + pixelSize)) + 1,
                   int(origin.y + std::min(all.bottom, box.bottom + pixelSize)) + 1};
   return {paint(line, size, origin), Rect::sized(origin.x, origin.y + box.top, box.width(), box.height())};
+}
+
+bool fontsCover(std::string_view line) {
+  static TextShaper fonts;
+  return fonts.covers(line);
 }
 
 }  // namespace zorvi

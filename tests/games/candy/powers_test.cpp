@@ -16,8 +16,8 @@ int gone(const std::vector<std::string>& picture) {
 
 // Expects that a tap clears exactly the cells for which `reaches` holds.
 template <class Reach>
-void expectReach(const Picture& board, int column, int row, int unscored, Reach reaches) {
-  CandyGame game(kStage);
+void expectReach(int stage, const Picture& board, int column, int row, int unscored, Reach reaches) {
+  CandyGame game(stage);
   game.arrange(board);
   const std::vector<std::string> cleared = game.clearedBy(column, row);
   std::vector<std::string> expected = cleared;
@@ -27,11 +27,18 @@ void expectReach(const Picture& board, int column, int row, int unscored, Reach 
   EXPECT_EQ(game.control().cantMovimientos, 1);
 }
 
+template <class Reach>
+void expectReach(const Picture& board, int column, int row, int unscored, Reach reaches) {
+  expectReach(kStage, board, column, row, unscored, reaches);
+}
+
 Picture inRowFive(std::string_view row) { return {"", "", "", "", "", row}; }
 
 TEST(CandyPowers, ALineClearsItsRowOrColumnFromEndToEnd) {
   expectReach(inRowFive("-"), 0, 5, 1, [](int, int down) { return down == 0; });
   expectReach({"...|"}, 3, 0, 1, [](int across, int) { return across == 0; });
+  constexpr int kSplitBoard = 14;  // two towers three cells apart
+  expectReach(kSplitBoard, inRowFive("-"), 0, 5, 1, [](int, int down) { return down == 0; });
 }
 
 TEST(CandyPowers, ABombClearsTwoCellsAround) {

@@ -93,6 +93,40 @@ TEST(CandyStage, RunningOutOfMovesLosesPaysNothingAndCanBeRestarted) {
   EXPECT_TRUE(game.drive.shows("0/40"));
 }
 
+// Spends the last move on a pair that the layout has room for.
+void loseByTheLastMove(CandyGame& game) {
+  ASSERT_TRUE(game.settle());
+  int column = -1, row = -1;
+  game.forEachCell([&](int c, int r) {
+    if (column < 0 && c + 1 < kColumns && game.control().board().cell(c + 1, r)) column = c, row = r;
+  });
+  std::vector<std::string> rows(row + 1);
+  rows[row] = std::string(column, '.') + "rr";
+  game.arrange(Picture(rows.begin(), rows.end()));
+  game.control().cantMovimientos = game.control().stage().Movimientos - 1;
+  game.tap(column, row);
+  awaitButtons(game);
+}
+
+TEST(CandyStage, EveryLayoutLeavesTheCountersClearAndItsLossButtonsWithinReach) {
+  for (int stage = 1; stage <= kLayoutCount; ++stage) {
+    SCOPED_TRACE(stage);
+    CandyGame game(stage);
+    ASSERT_TRUE(game.settle());
+    for (const Instance& cell : game.drive.world().all("obj6_cuadrado")) {
+      EXPECT_LT(cell.shape().bounds().bottom, 760) << "the counters stand at y 780 and 814";
+    }
+    const std::string moves = std::to_string(game.control().stage().Movimientos);
+    loseByTheLastMove(game);
+    EXPECT_TRUE(game.drive.shows(moves + "/" + moves));
+    game.drive.tap("obj6_bt_restart");
+    EXPECT_TRUE(game.drive.shows("0/" + moves));
+    loseByTheLastMove(game);
+    game.drive.tap("obj6_bt_home");
+    EXPECT_EQ(game.drive.room(), "room_j6_menu");
+  }
+}
+
 TEST(CandyStage, ABoardWithNothingToTapIsLost) {
   CandyGame game(1);
   game.arrange({"", "", "", "##..*"});

@@ -71,5 +71,40 @@ TEST(StationMenu, ABoughtBroomIsRiddenAndFallsMoreGently) {
   EXPECT_NEAR(game.motion().impulsoy(), 10 * 0.4, 1e-6);
 }
 
+// Four missions, one of each slot, are won in a ridden run; the menu then lights the trophies of the new best
+// and pays the claims and the prize.
+TEST(StationMenu, FromTheGamesRoomARunWinsMissionsThatAreThenClaimed) {
+  StationGame game("room_juegos",
+                   {{"Mi_mision0", 5}, {"Mi_mision1", 10}, {"Mi_mision2", 15}, {"Mi_mision3", 21}});
+  game.step(kSlideIn);
+  game.tap("object88");
+  game.step(kSlideIn);
+  game.tap("obj3_botonplay");
+  ASSERT_EQ(game.room(), kRun);
+  ASSERT_FALSE(game.autoPlay(5400));
+  ASSERT_TRUE(game.runUntilCoinScreen());
+  const int earned = game.rider().ganomonedas(), best = game.rider().pasos2();
+  EXPECT_EQ(game.recorded("Mejorrecord"), best);
+  EXPECT_GE(game.recorded("tapaazul2"), 5);
+  EXPECT_GE(game.recorded("maletaazul"), 30);
+  EXPECT_GE(game.recorded("maletaazul2"), 10);
+  EXPECT_GE(game.recorded("maga"), 10);
+
+  game.key(Key::back);
+  ASSERT_EQ(game.room(), kMenu);
+  int lit = 0;
+  for (const Instance& trophy : game.world().all("obj3_trofeo")) lit += trophy.alpha == 1 ? 1 : 0;
+  EXPECT_EQ(lit, int(std::ranges::count_if(std::array{10, 20, 30, 50, 70, 90, 150, 250, 500},
+                                           [&](int threshold) { return best >= threshold; })));
+  game.step(kSlideIn);
+  game.tap("obj3_botontarea");
+  game.step(kSlideIn);
+  for (const double y : {142, 230, 318, 406}) game.tap(Vec2{412, y});
+  game.step();
+  game.tap("obj3_botonescoba2");
+  EXPECT_EQ(game.coins(), 1500 + earned + 4 * 30 + 100);
+  EXPECT_EQ(game.recorded("maletaazul"), 0);
+}
+
 }  // namespace
 }  // namespace zorvi::station

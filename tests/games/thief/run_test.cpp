@@ -33,6 +33,16 @@ TEST(ThiefRun, TheAutomaticPlayerScoresThirtyAndJumps) {
   }
 }
 
+// The thief comes before the run's controller, so a record that neither finds is written with his missions,
+// which the menu keeps.
+TEST(ThiefRun, ARecordFirstWrittenInThePlayRoomStartsWithTheThiefsMissions) {
+  ThiefGame game(kRun);
+  game.key(Key::back);
+  ASSERT_EQ(game.room(), "roomj8_menu");
+  for (int slot = 0; slot < kMissionSlots; ++slot)
+    EXPECT_EQ(game.recorded("Mi_mision" + std::to_string(slot)), 7 + slot);
+}
+
 TEST(ThiefRun, WhatAContactPaysDependsOnTheSign) {
   struct Case {
     const char* kind;
@@ -172,10 +182,12 @@ TEST(ThiefRun, AFullMeterBuysOneJumpOverWhateverIsInTheWay) {
   game.runAlone(1);
   ASSERT_TRUE(meter.full());
 
-  // The first finger is down at the take-off and lifted in the air.
+  // The first finger is down at the take-off and lifted in the air. The second lands a little beside the
+  // button, which still takes it.
   game.meet(kPoliceman, 0, 200);
   game.holdFinger(true);
-  game.hand().down({40, 400}, 1);
+  const Rect button = game.one("obj8_botonsalto").bounds();
+  game.hand().down({button.right + 15, button.centre().y}, 1);
   game.hand().up(1);
   game.step(2);
   game.holdFinger(false);
