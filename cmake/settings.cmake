@@ -32,6 +32,12 @@ endif()
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 
+# What every test runs with. Mesa draws on the calling thread and keeps no shader cache, so that a test program
+# runs no threads of the driver's, which the leak checker would have to stop at the end beside its own, and no
+# test reads or writes what an earlier run left in the home folder.
+set(ZORVI_ONE_THREAD LP_NUM_THREADS=0)
+set(ZORVI_NO_SHADER_CACHE MESA_SHADER_CACHE_DISABLE=set:true)
+
 if(ZORVI_SANITIZE)
   add_library(leak_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/leak_defaults.cpp)
   link_libraries(leak_defaults)

@@ -120,6 +120,27 @@ TEST_F(Pixels, NestedTargetsStayUprightAndKeepTheirAlpha) {
   EXPECT_TRUE(shows(50, 350, kYellow));
 }
 
+TEST_F(Pixels, CornerColoursTintTheirCornersAndStripsMapTheirPicture) {
+  paint([&](Canvas& canvas) {
+    const RenderTarget white = game.makeTarget(100, 100);
+    game.canvasFor(white).clear(kWhite, 1);
+    canvas.drawCorners(white.sprite(), {.scale = 4}, {kRed, kGreen, kBlue, kYellow});
+    // Mirrored: the right edge of the picture on the left.
+    const auto corner = [](double x, double y) {
+      return MeshPoint{.x = x, .y = y, .u = 1 - x / 100, .v = (y - 500) / 100};
+    };
+    canvas.strip(quarters(), std::array{corner(0, 500), corner(100, 500), corner(0, 600), corner(100, 600)});
+  });
+  EXPECT_TRUE(shows(0, 0, kRed));
+  EXPECT_TRUE(shows(399, 0, kGreen));
+  EXPECT_TRUE(shows(399, 399, kBlue));
+  EXPECT_TRUE(shows(0, 399, kYellow));
+  EXPECT_TRUE(shows(25, 525, kGreen));
+  EXPECT_TRUE(shows(75, 525, kRed));
+  EXPECT_TRUE(shows(75, 575, kHalfBlue));
+  EXPECT_TRUE(shows(25, 575, kGround));
+}
+
 TEST_F(Pixels, ShadersTakeUniformsAndSamplers) {
   static constexpr Shader kMix{R"(
     uniform sampler2D other;
@@ -173,6 +194,25 @@ TEST_F(Pixels, PerspectiveShrinksAndDepthHides) {
 
   paint(farSquare);  // the last frame's depth is gone
   EXPECT_TRUE(shows(450, 220, kGreen));
+}
+
+TEST_F(Pixels, RightToLeftTextKeepsItsOrderOnTheScreen) {
+  // The tall alef comes first, so it stands to the right of the short dal.
+  paint([](Canvas&) {},
+        [](Canvas& canvas) { canvas.text("ا د", {.x = 240, .y = 427, .font = Font::font1}); });
+  std::vector<std::pair<int, int>> letters;  // first column and height of each patch of ink, left to right
+  bool inLetter = false;
+  for (int x = 0; x < screen.size.width; ++x) {
+    int inked = 0;
+    for (int y = 327; y < 527; ++y) inked += screen.pixels.at((y * screen.size.width + x) * 4) > 160;
+    if (inked > 0 && !inLetter) letters.emplace_back(x, 0);
+    if (inked > 0) letters.back().second = std::max(letters.back().second, inked);
+    inLetter = inked > 0;
+  }
+  ASSERT_EQ(letters.size(), 2u);
+  EXPECT_LT(letters[0].first, 240);
+  EXPECT_GT(letters[1].first, 240);
+  EXPECT_GT(letters[1].second, letters[0].second + 10);
 }
 
 TEST_F(Pixels, FineArtIsSmoothWhenSmallAndRenderersKeepApart) {

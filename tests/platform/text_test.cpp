@@ -1,9 +1,11 @@
 // Lines of text as the real fonts shape them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "platform/desktop/offscreen.h"
+#include "platform/game.h"
 #include "support/test_game.h"
 
 namespace zorvi {
@@ -96,6 +98,39 @@ TEST(Text, StaysTheSameWhileOtherTextsFillItsPageOverAndOver) {
     ASSERT_TRUE(
         std::ranges::equal(now.pixels, first.pixels, [](int a, int b) { return std::abs(a - b) < 4; }));
   }
+}
+
+TEST(Text, AnUnchangedTextIsLaidOutOnce) {
+  struct Counting : NullRenderer {
+    bool hasPixels() const override { return true; }
+    TextImage rasterise(std::string_view text, int pixelSize) override {
+      ++laidOut[std::string(text)];
+      return NullRenderer::rasterise(text, pixelSize);
+    }
+    std::map<std::string, int> laidOut;
+  };
+  class Sign : public Instance {
+   public:
+    void drawOverlay(Canvas& canvas) override {
+      canvas.text("Zorvi", {.x = 240, .y = 400});
+      canvas.text("Zorvi", {.x = 240, .y = 500, .colour = kRed, .alpha = 0.5});
+      canvas.text(std::to_string(game().frame() % 3), {.font = Font::font1});
+    }
+  };
+  const TempFolder saves;
+  Counting renderer;
+  Mixer mixer;
+  const Assets assets(findAssetsFolder());
+  Content content{.kinds = {{.name = "sign", .behaviour = behaviour<Sign>()}},
+                  .rooms = {{.name = "room", .placements = {{"sign"}}}},
+                  .firstRoom = "room"};
+  Game game({.saves = saves.path()}, std::move(content), assets, renderer, mixer);
+  for (int frame = 0; frame < 30; ++frame) {
+    game.step();
+    game.render();
+  }
+  EXPECT_EQ(renderer.laidOut["Zorvi"], 1);
+  EXPECT_EQ(renderer.laidOut.size(), 4u);
 }
 
 }  // namespace

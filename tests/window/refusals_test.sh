@@ -20,6 +20,7 @@ refuses() {
 refuses --colour "$zorvi" --colour
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$scratch" "$zorvi"
 refuses "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$zorvi"
+refuses "OpenGL ES 3" env SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=2.0 "$zorvi"
 
 mkdir "$scratch/bin"
 cp "$zorvi" "$scratch/bin/zorvi"

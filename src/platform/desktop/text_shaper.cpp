@@ -1,5 +1,7 @@
 #include "platform/desktop/text_shaper.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -14,6 +16,7 @@ constexpr const char* kFamilies =
     "Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Devanagari,WenQuanYi Micro Hei";
 constexpr std::size_t kMostBytes = 1024;
 constexpr int kLargestSize = 400, kWidestLine = 3200, kTestSize = 25;  // pixels
+constexpr int kLongestWait = 10000;                                    // milliseconds
 
 // Valid UTF-8 on one line, of bounded length.
 std::string harmless(std::string_view text) {
@@ -52,10 +55,16 @@ Image paint(PangoLayoutLine* line, Size size, Vec2 origin) {
   return image;
 }
 
+// Reads the machine's font set-up here and now. Left to itself, the font map does this on a thread of its
+// own that nothing waits for, and a short program would end with that thread still at work.
+PangoFontMap* readyFontMap() {
+  FcInit();
+  return pango_cairo_font_map_new();
+}
+
 }  // namespace
 
-TextShaper::TextShaper()
-    : fonts_(pango_cairo_font_map_new()), context_(pango_font_map_create_context(fonts_.get())) {
+TextShaper::TextShaper() : fonts_(readyFontMap()), context_(pango_font_map_create_context(fonts_.get())) {
   const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -64,6 +73,16 @@ TextShaper::TextShaper()
   pango_context_set_round_glyph_positions(context_.get(), false);
   // The same picture whatever the machine's locale.
   pango_context_set_language(context_.get(), pango_language_from_string("en"));
+}
+
+TextShaper::~TextShaper() {
+  // The font map's own threads hold it while they sort fonts, and whoever lets it go last frees it. Waits for
+  // them, so that it is freed here and not on one of them while the program ends.
+  context_.reset();
+  for (int waited = 0; waited < kLongestWait && g_atomic_int_get(&G_OBJECT(fonts_.get())->ref_count) > 1;
+       ++waited) {
+    g_usleep(1000);
+  }
 }
 
 Owned<PangoLayout, g_object_unref> TextShaper::layOut(std::string_view text, int pixelSize) {

@@ -13,6 +13,9 @@ namespace zorvi {
 class TextShaper {
  public:
   TextShaper();
+  TextShaper(const TextShaper&) = delete;
+  TextShaper& operator=(const TextShaper&) = delete;
+  ~TextShaper();
 
   // Any bytes will do: what is not text shows as a space or a mark, and an endless line is cut short.
   TextImage rasterise(std::string_view text, int pixelSize);
