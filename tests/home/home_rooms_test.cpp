@@ -68,6 +68,31 @@ TEST(HomeRooms, OpeningTheClosetClearsTheMarkOfNewClothes) {
   EXPECT_EQ(savedNumber(game.folder(), "config.dat", "configs", "NuevaRopa"), 0);
 }
 
+// The brightest of the pixels around a point of the last frame.
+int brightestAround(Driver& game, Vec2 at) {
+  const Image image = game.picture();
+  int brightest = 0;
+  for (int y = int(at.y) - 10; y <= int(at.y) + 10; ++y) {
+    for (int x = int(at.x) - 10; x <= int(at.x) + 10; ++x) {
+      const std::uint8_t* pixel = &image.pixels.at(4UL * (y * image.size.width + x));
+      brightest = std::max({brightest, int(pixel[0]), int(pixel[1]), int(pixel[2])});
+    }
+  }
+  return brightest;
+}
+
+TEST(HomeRooms, TheFirstViewFadesInWholeAndNoLaterOne) {
+  SavedGame game("room_dormitorio", {}, [](DriveOptions& options) { options.pixels = true; });
+  const Vec2 settings = game.screenPoint(game.one("objConfig_boton"));
+  for (const Vec2 point : {settings, kRightArrow, Vec2{240, 450}}) {
+    EXPECT_LT(brightestAround(game, point), 16) << point.x << " " << point.y;
+  }
+  game.step(50);
+  EXPECT_GT(brightestAround(game, settings), 150);
+  game.tap(kRightArrow);
+  EXPECT_GT(brightestAround(game, settings), 150);
+}
+
 TEST(HomeRooms, TheirMusicResumesWhereTheGamesMusicTookOver) {
   struct Listener : Mixer {
     void seek(Voice, double seconds) override { resumedAt = seconds; }

@@ -183,6 +183,30 @@ TEST(PetLife, DizzySpellsBuildUpToFuryAndItCalmsDownAgain) {
   EXPECT_EQ(game.pet().miEstado(), Mood::normal);
 }
 
+TEST(PetLife, OnlyAnUneasyFaceShowsTheOuterMarksOfAnAnimation) {
+  const struct {
+    const char* what;
+    PreparedSave save;
+    Vec2 part;
+    int frames;
+    const char* mark;
+    int shown;
+  } cases[] = {{"laughing", {}, kBelly, 30, "pet_tear", 0},
+               {"knocked on the head", {}, kHead, 15, "pet_star", 2},
+               {"asleep", {.despierto = false}, kBelly, 1, "pet_snore", 1}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    PetGame game(each.save);
+    game.press(each.part, each.frames);
+    game.step(5);
+    const SpriteData* mark = sharedAssets().sprite(each.mark).get();
+    EXPECT_EQ(std::ranges::count_if(
+                  game.pet().skeleton().pieces(),
+                  [&](const SkeletonPiece& piece) { return piece.picture == mark && piece.alpha > 0; }),
+              each.shown);
+  }
+}
+
 TEST(PetLife, AsleepItIgnoresTouches) {
   PetGame game({.despierto = false});
   for (const Vec2 part : {kHead, kBelly, kLeftCheek, kRightFoot}) {

@@ -24,6 +24,9 @@ constexpr std::array<Face, 6> kFaces{{
 
 constexpr Vec2 kMouthUnderMoustache{0, 15};
 
+// The two outer marks that animations throw off: tears, stars, snores, steam. A calm face shows neither.
+constexpr std::array kOuterMarks{"estrellista2", "estrellista3"};
+
 // Slots whose attachments bear the same names. A costume's hood covers the ears; any headwear, the feeler.
 constexpr std::array kEarSlots{"ear_left", "ear_right", "ear_inside_left", "ear_inside_right"};
 constexpr std::array kFeelerSlots{"feeler", "feeler_star"};
@@ -96,6 +99,9 @@ void PetDrawer::dressFace(Skeleton& skeleton) {
   setPair(skeleton, "ceja1", "ceja2", face.brows(outfit.varCuerpo));
   skeleton.setAttachment("bone4", face.mouth);
   skeleton.setSlotLook("bone4", {.offset = outfit.varBarba.worn() ? kMouthUnderMoustache : Vec2{}});
+
+  const bool calm = miEstado == Mood::normal || miEstado == Mood::feliz || miEstado == Mood::muyfeliz;
+  for (const char* slot : kOuterMarks) skeleton.setSlotLook(slot, {.alpha = calm ? 0.0 : 1.0});
 
   // A blush lasts as long as the pet stays glad.
   if (miEstado != Mood::feliz) blushing_ = miEstado == Mood::muyfeliz;

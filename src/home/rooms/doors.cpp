@@ -105,13 +105,16 @@ class ClosetButton : public DoorButton {
 }  // namespace
 
 Room livingRoom(std::string name, std::vector<Placement> placements) {
-  placements.insert(placements.end(), {
-                                          {"obj_control_particulas"},
-                                          {"obj_flecha", 40, 340, kHudDepth, -1},
-                                          {"obj_flecha", 440, 340, kHudDepth},
-                                          {"obj_botonTienda", 390, kBarButtonY, kHudDepth},
-                                          {"objConfig_boton", 436, 116, kHudDepth - 1},
-                                      });
+  placements.insert(
+      placements.end(),
+      {
+          {"obj_control_particulas"},
+          {"obj_flecha", 40, 340, kHudDepth, -1},
+          {"obj_flecha", 440, 340, kHudDepth},
+          {"obj_botonTienda", 390, kBarButtonY, kHudDepth},
+          // At the controller's depth, it lies under the first view's fade, and its panel opens over the HUD.
+          {"objConfig_boton", 436, 116, kHudDepth},
+      });
   return homeRoom(std::move(name), std::move(placements));
 }
 
