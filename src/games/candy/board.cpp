@@ -14,6 +14,7 @@ constexpr int kEntriesPerLine = 4;
 }  // namespace
 
 void Board::create_j6(int layout) {
+  if (layout < 1 || layout > kLayoutCount) return;  // no such board
   const Layout& plan = boardLayout(layout);
   origin_ = {double(plan.originX), double(plan.originY)};
   for (int row = 0; row < kRows && !plan.rows[row].empty(); ++row) {

@@ -22,6 +22,13 @@ TEST(CandyBoard, EveryLayoutFillsCompletelyAndSettles) {
   EXPECT_EQ(cells - spawners, 1280);
 }
 
+TEST(CandyBoard, ALayoutNumberOutsideTheTwentyBuildsNothing) {
+  CandyGame game(1);
+  const int cells = game.drive.count("obj6_cuadrado");
+  for (const int layout : {0, kLayoutCount + 1}) Board(game.control()).create_j6(layout);
+  EXPECT_EQ(game.drive.count("obj6_cuadrado"), cells);
+}
+
 TEST(CandyBoard, AColumnHeadIsFedFromItsUpperRight) {
   CandyGame game(9);
   game.arrange({"", "", "", "", "", "", "", "....r....", "....r...."});
