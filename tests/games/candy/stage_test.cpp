@@ -118,7 +118,7 @@ TEST(CandyStage, EveryLayoutLeavesTheCountersClearAndItsLossButtonsWithinReach) 
     }
     const std::string moves = std::to_string(game.control().stage().Movimientos);
     loseByTheLastMove(game);
-    EXPECT_TRUE(game.drive.shows(moves + "/" + moves));
+    EXPECT_TRUE(game.drive.shows(std::string(moves).append("/").append(moves)));
     game.drive.tap("obj6_bt_restart");
     EXPECT_TRUE(game.drive.shows("0/" + moves));
     loseByTheLastMove(game);
