@@ -187,12 +187,9 @@ class Instances {
     }
     return nullptr;
   }
-  // The first whose exact shape, or whose box, meets a probe.
+  // The first whose exact shape meets a probe.
   T* hit(const Shape& probe) const {
     return find([&](const T& instance) { return instance.meets(probe); });
-  }
-  T* hitBox(const Shape& probe) const {
-    return find([&](const T& instance) { return instance.boxMeets(probe); });
   }
   // The first that meets another instance, that one itself left out.
   T* hit(const Instance& other) const {
