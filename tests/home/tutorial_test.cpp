@@ -1,4 +1,5 @@
 #include "gestures.h"
+#include "home/rooms/hand.h"
 
 namespace zorvi {
 namespace {
@@ -77,6 +78,31 @@ TEST(Tutorial, AFingerThatLiftsOnlyAfterEachMealStillGetsToTheBath) {
   }
   game.tap(handPoint(game));
   EXPECT_EQ(game.room(), "room_banho");
+}
+
+// With food left on the plate, only lifts while the pet chews move the hand on: two meals and a tap.
+TEST(Tutorial, EveryLiftWhileThePetChewsCountsAsAFeeding) {
+  const TempFolder saves;
+  Driver game(optionsFor(saves));
+  ASSERT_NO_FATAL_FAILURE(unwrapAndName(game));
+  const auto pointsAtPlate = [&] { return game.world().first<objI_mano>()->showsDrag(); };
+  const Vec2 plate = game.one("objI_mano").position();
+
+  carryToMouth(game, handPoint(game));
+  EXPECT_GT(distance(game.one("objI_mano").position(), plate), 100);  // it came along
+  lift(game);
+  EXPECT_EQ(game.one("objI_mano").position(), plate);
+  waitForAppetite(game);
+  game.tap(handPoint(game));  // the pet is not eating
+  carryToMouth(game, handPoint(game));
+  lift(game);
+  EXPECT_TRUE(pointsAtPlate());
+
+  game.tap(handPoint(game));
+  ASSERT_EQ(game.room(), "room_cocina");
+  EXPECT_FALSE(pointsAtPlate());
+  EXPECT_EQ(game.one("objI_mano").position(), Vec2(430, 350));
+  EXPECT_EQ(savedMap(saves, SaveMap::refri).number("sprite169"), 1);
 }
 
 TEST(Tutorial, OnlyWhatLiesUnderTheHandCanBePressed) {

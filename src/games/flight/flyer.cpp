@@ -40,7 +40,8 @@ void obj9_monitoprincipal::create() {
   setScale(0.5);
   const std::optional<int> broom = Record(game(), kRecord).selectedGear();
   glide_ = {.velocidad = kSpeed, .maximpulso = broom ? kPlainBoost + 1 + *broom : kPlainBoost};
-  spawnAs<Broom>("obj9_escoba", x, y, kBroomDepth, *this, kBroomOffset, broom, "obj9_burbujasroja")
+  // A plain broom leaves the first bought broom's trail.
+  spawnAs<Broom>("obj9_escoba", x, y, kBroomDepth, *this, kBroomOffset, broom, "obj9_burbujasroja", 0)
       .setScale(0.7);
   shield_ = spawn<obj9_escudo>(x, y, depth, glide_.maximpulso);
 }

@@ -41,7 +41,7 @@ std::vector<std::string> broomKeys() {
 void Broom::create() {
   const BroomPictures& pictures = gear_ ? kBrooms.at(*gear_) : kPlainBroom;
   setSprite(pictures.ridden);
-  sprite_particula_ = pictures.trail;
+  sprite_particula_ = !gear_ && plainTrail_ ? kBrooms.at(*plainTrail_).trail : pictures.trail;
 }
 
 void Broom::update() {

@@ -17,9 +17,15 @@ std::vector<std::string> broomKeys();
 // A broom keeps under its rider, and sheds a spark in every frame. Make it with `spawnAs`.
 class Broom : public Instance {
  public:
-  // `gear` is the selected broom, if any; `trailKind` names the sparks' kind, which needs only a row.
-  Broom(Instance& rider, Vec2 offset, std::optional<int> gear, std::string trailKind)
-      : rider_(rider), offset_(offset), gear_(gear), trailKind_(std::move(trailKind)) {}
+  // `gear` is the selected broom, if any; `trailKind` names the sparks' kind, which needs only a row. Without
+  // a broom of its own the rider leaves the trail of `plainTrail`, or the plain trail when that is none.
+  Broom(Instance& rider, Vec2 offset, std::optional<int> gear, std::string trailKind,
+        std::optional<int> plainTrail = std::nullopt)
+      : rider_(rider),
+        offset_(offset),
+        gear_(gear),
+        plainTrail_(plainTrail),
+        trailKind_(std::move(trailKind)) {}
   void create() override;
   void update() override;
   void draw(Canvas& canvas) override;
@@ -27,7 +33,7 @@ class Broom : public Instance {
  private:
   Handle<> rider_;
   Vec2 offset_;
-  std::optional<int> gear_;
+  std::optional<int> gear_, plainTrail_;
   std::string trailKind_;
   std::string_view sprite_particula_;
 };

@@ -168,12 +168,12 @@ TEST(Flight, ABallKnocksARivalOutOfTheSky) {
 TEST(Flight, ABoughtBroomBoostsHarderAndShieldsLonger) {
   struct Case {
     int wallet;
-    const char* flown;
+    const char *flown, *trail;
     double peak;
     int shieldFrames, coinsLeft;
   };
-  for (const Case& bought :
-       {Case{1499, "spr_j3_escoba", 10.5, 20, 1499}, {1500, "spr_j3_escobacafe", 13.35, 27, 0}}) {
+  for (const Case& bought : {Case{1499, "spr_j3_escoba", "spr_j3_estela0", 10.5, 20, 1499},
+                             {1500, "spr_j3_escobacafe", "spr_j3_estela2", 13.35, 27, 0}}) {
     Flight game(1, bought.wallet);
     game.tap("obj9_botonescoba");
     game.tap(Vec2{653, 368});
@@ -182,6 +182,8 @@ TEST(Flight, ABoughtBroomBoostsHarderAndShieldsLonger) {
     game.tap("obj9_x4");
     game.takeOff();
     EXPECT_EQ(game.one("obj9_escoba").sprite()->name, bought.flown);
+    game.step();
+    EXPECT_EQ(game.world().all("obj9_burbujasroja").first()->sprite()->name, bought.trail);
 
     game.touchRing();
     double peak = 0;
