@@ -101,7 +101,7 @@ TEST(Tutorial, EveryLiftWhileThePetChewsCountsAsAFeeding) {
   game.tap(handPoint(game));
   ASSERT_EQ(game.room(), "room_cocina");
   EXPECT_FALSE(pointsAtPlate());
-  EXPECT_EQ(game.one("objI_mano").position(), Vec2(430, 350));
+  EXPECT_EQ(game.one("objI_mano").position(), (Vec2{430, 350}));
   EXPECT_EQ(savedMap(saves, SaveMap::refri).number("sprite169"), 1);
 }
 
