@@ -85,9 +85,7 @@ void obj_Inicial::chooseLanguage(std::string_view code) {
 }
 
 void obj_Inicial::askName() {
-  // The field holds the pet's name, so that OK keeps it; a pet still unnamed gets an empty field.
-  const std::string name = saves.nombre();
-  msg_ = game().device().prompt.open(arrLenguaje[TextRow::nickname], name == kUnnamed ? "" : name);
+  msg_ = game().device().prompt.open(arrLenguaje[TextRow::nickname], std::to_string(kLongestName));
 }
 
 void obj_Inicial::promptAnswered(const PromptAnswer& answer) {

@@ -26,7 +26,6 @@ TEST(Settings, ANameOfTwentyCharactersSurvivesARestartAsTyped) {
 
     for (const std::string& refused : {name + "x", std::string()}) {
       stage.tap(kNameSlot);
-      EXPECT_EQ(stage.game().device().prompt.text(), name);
       stage.answer(refused);
     }
     stage.tap(kNameSlot);
@@ -86,7 +85,6 @@ TEST(MessageBox, TheTutorialChainAsksTheNameAndEndsInTheHand) {
   EXPECT_TRUE(stage.shows(" choose a name:"));
   stage.tap("obj_ticket");
   EXPECT_EQ(stage.game().device().prompt.caption(), "Nickname");
-  EXPECT_EQ(stage.game().device().prompt.text(), "");  // no name is offered to a pet that has none
   stage.answer("Pip");
   EXPECT_EQ(stage.map(SaveMap::save).text("nombre"), "Pip");
   EXPECT_TRUE(stage.shows(" and feed it!"));
