@@ -57,8 +57,12 @@ TEST(BakedSounds, AreAudibleUnclippedAndFreeOfClicks) {
   for (const nlohmann::json& sound : catalogue.at("sounds")) {
     const fs::path file = baked / sound.at("file").get<std::string>();
     SCOPED_TRACE(file);
-    const Wave wave = decode(file, file.extension() == ".ogg" ? 2 : 1);
+    const bool music = file.extension() == ".ogg";
+    const Wave wave = decode(file, music ? 2 : 1);
     EXPECT_NEAR(wave.seconds(), sound.at("seconds").get<double>(), 0.001);
+    if (music) {
+      EXPECT_GE(wave.seconds(), 45) << "music lasts 45 seconds or more";
+    }
     ASSERT_GT(wave.loudness(), -40);
     EXPECT_LT(wave.peak(), -0.1);
     const Seam seam = seamOf(wave);

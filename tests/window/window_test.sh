@@ -81,8 +81,14 @@ click 436 116
 insist rename saved save.dat '"nombre":"Lun"'
 click 424 180
 
-# In a window of another shape the picture lies between bars.
+# In a window of another shape the picture lies between bars, and the shop's panels take their taps.
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1000 427
+for point in 390,780 240,510 125,390 125,265; do # the shop, food, fruit, an apple
+  click "${point%,*}" "${point#*,}"
+  sleep 0.7
+done
+await saved save.dat '"monedas":1470'
+xdotool key Escape sleep 0.7 key Escape sleep 0.7 key Escape sleep 0.7
 insist "click 290 780" saved estados.dat despierto=1
 
 # The window turns with the game and back again, at the scale that it was given.

@@ -126,6 +126,8 @@ std::vector<Placement> gladeScenery() {
       afloat("obj1_Hoja", 720, -30, -0.7, 0.7),
       afloat("obj1_Hoja", 1130, -45, 1, 1),
       afloat("obj1_nenufar", 1330, -60, -1.1, 1.1),
+      afloat("obj1_Hoja", 540, 24, 0.6, 0.6),
+      afloat("obj1_nenufar", 880, 34, -0.7, 0.7),
       {"obj1_LuzHoja", 330, 432, -90, 2, 1},
       {"obj1_LuzHoja", 720, 432, -91, 2.6, 1},
       {"obj1_LuzHoja", 1150, 432, -92, 2.2, 1},

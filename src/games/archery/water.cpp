@@ -23,9 +23,9 @@ void main() {
   vec2 here = targetUv();
   vec2 source = vec2(here.x, max(shore - 1.25 * (here.y - shore), 0.03)) + bend * vec2(0.016, -0.028);
   vec3 mirrored = texture(image, source).rgb;
-  vec3 deep = mix(vec3(0.1, 0.22, 0.36), vec3(0.03, 0.05, 0.17), smoothstep(0.0, 0.6, uv.y));
-  vec3 glint = ripple.g * (vec3(0.08, 0.13, 0.18) + mirrored * 0.35);
-  colour = vec4(deep + mirrored * vec3(0.42, 0.5, 0.55) + glint, 1.0);
+  vec3 deep = mix(vec3(0.16, 0.3, 0.48), vec3(0.08, 0.11, 0.3), smoothstep(0.0, 0.7, uv.y));
+  vec3 glint = ripple.g * (vec3(0.14, 0.2, 0.28) + mirrored * 0.45);
+  colour = vec4(deep + mirrored * vec3(0.5, 0.58, 0.64) + glint, 1.0);
 })"};
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kBombSize = 4;
 constexpr double kBeamLength = 100;  // of its picture
+// A blast that grows beyond this shows as a wave: a burst's middle, at that size, would cover the screen.
+constexpr int kLargestBurst = 6;
 
 // Aims a beam at every candy and special of the vortex's colour, the vortex itself included.
 void discharge(const obj6_dulce& vortex) {
@@ -55,6 +57,11 @@ void obj6_PoderLineal::draw(Canvas& canvas) {
     const Vec2 tip = position() + towards(heading, reach);
     light.draw("spr_j6_cometa", {.x = tip.x, .y = tip.y, .angle = heading, .alpha = alpha});
   }
+}
+
+void obj6_PoderBomba::create() {
+  audio().playOnce("sound_j6_bomba");
+  holdFrame(tamanho_ > kLargestBurst ? 1 : 0);
 }
 
 void obj6_PoderBomba::update() {

@@ -32,7 +32,7 @@ class obj6_PoderLineal : public SweepingPower {
 class obj6_PoderBomba : public SweepingPower {
  public:
   explicit obj6_PoderBomba(int tamanho) : tamanho_(tamanho) {}
-  void create() override { audio().playOnce("sound_j6_bomba"); }
+  void create() override;
   void update() override;
   void draw(Canvas& canvas) override { canvas.additive().draw(*this); }
 

@@ -1,6 +1,7 @@
 #include "games/levels/level_end.h"
 
 #include "core/coins.h"
+#include "core/slide_in.h"
 #include "games/levels/stages.h"
 
 namespace zorvi {
@@ -67,6 +68,24 @@ class WinBanner : public Instance {
   Dusk dusk_;
 };
 
+// The plaque under a lost stage's buttons: it rises into place between them as the screen darkens.
+class LossPlaque : public Instance {
+ public:
+  void create() override {
+    slide_.start(*this, {.y = y + 60, .divisor = 20});
+    alpha = 0;
+  }
+  void update() override {
+    slide_.step(*this);
+    alpha = std::min(1.0, alpha + 0.05);
+  }
+
+ private:
+  SlideIn slide_;
+};
+
+constexpr const char* kLossPlaque = "obj_level_lost";
+
 }  // namespace
 
 void showWin(Game& game, const LevelForm& form, int stars, double depth) {
@@ -77,6 +96,8 @@ void showWin(Game& game, const LevelForm& form, int stars, double depth) {
 }
 
 void showLossButtons(Game& game, const LevelForm& form, double depth) {
+  const Vec2 between = (form.lossRestartAt + form.lossHomeAt) / 2;
+  game.world().spawn(kLossPlaque, between.x, between.y, depth);
   game.world().spawn(form.restart.kind, form.lossRestartAt.x, form.lossRestartAt.y, depth);
   game.world().spawn(form.home.kind, form.lossHomeAt.x, form.lossHomeAt.y, depth);
 }
@@ -90,6 +111,7 @@ void showEndButtons(Game& game, const LevelForm& form, double depth) {
 
 void addLevelEnd(Content& content, const LevelForm& form) {
   content.addOverlayKind(form.reward, "spr_level_reward", behaviour<RewardButton>(form.rewardForm));
+  content.addOverlayKind(kLossPlaque, "spr_level_lost", behaviour<LossPlaque>());
   if (!form.banner) return;
   content.addOverlayKind(form.banner->kind, "spr_level_banner");
   content.addOverlayKind("obj_ganar_particula", "spr_level_spark", behaviour<obj_ganar_particula>());

@@ -109,6 +109,11 @@ TEST(LevelEnd, LossOffersRestartAndHomeAndPaysNothing) {
   game.lose();
   game.step(120);
   EXPECT_EQ(game.count("obj1_bt_continuar") + game.count("obj1_bt_playVideo"), 0);
+  const Instance &restart = game.one("obj1_bt_restart"), &home = game.one("obj1_bt_home");
+  const Instance& plaque = game.one("obj_level_lost");
+  EXPECT_NEAR(plaque.x, (restart.x + home.x) / 2, 1) << "the buttons stand on the plaque";
+  EXPECT_NEAR(plaque.y, restart.y, 1);
+  EXPECT_EQ(plaque.alpha, 1);
   game.tap("obj1_bt_restart");
   game.step(5);
   EXPECT_EQ(game.stage(), 3);
