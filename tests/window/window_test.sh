@@ -53,6 +53,15 @@ click() {
   xdotool mousemove --window "$window" $((WIDTH / 2 + ($1 - 240) * HEIGHT / 854)) $(($2 * HEIGHT / 854)) \
     click 1 sleep 0.3
 }
+# From the bedroom through the shop's panels to an apple. A click that comes before its panel has settled is
+# lost, and then no apple is bought: the back key leads to the bedroom for the next try.
+buy_apple() {
+  xdotool key Escape sleep 0.5
+  for point in 390,780 240,510 125,390 125,265; do # the shop, food, fruit, an apple
+    click "${point%,*}" "${point#*,}"
+    sleep 1
+  done
+}
 rename() {
   xdotool key Escape sleep 0.3
   click 240 240
@@ -83,11 +92,7 @@ click 424 180
 
 # In a window of another shape the picture lies between bars, and the shop's panels take their taps.
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1000 427
-for point in 390,780 240,510 125,390 125,265; do # the shop, food, fruit, an apple
-  click "${point%,*}" "${point#*,}"
-  sleep 0.7
-done
-await saved save.dat '"monedas":1470'
+insist buy_apple saved save.dat '"monedas":1470'
 xdotool key Escape sleep 0.7 key Escape sleep 0.7 key Escape sleep 0.7
 insist "click 290 780" saved estados.dat despierto=1
 
