@@ -82,15 +82,24 @@ Files seasonedFiles() {
 class MonkeyTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(MonkeyTest, NeverBreaksTheGameAndCanAlwaysLeave) {
+  const std::vector<std::string> rooms = allRooms();
+  const auto roomNumber = std::ranges::find(rooms, GetParam()) - rooms.begin();
   for (const DeviceKind device : {DeviceKind::desktop, DeviceKind::phone}) {
-    const int seed = 2 * setting("ZORVI_SOAK_SEED") + int(device);
-    SavedGame game(GetParam(), richSave(), [&](DriveOptions& options) {
+    // Each room and device plays a seed of its own.
+    const auto seed = (setting("ZORVI_SOAK_SEED") * std::ssize(rooms) + roomNumber) * 2 + int(device);
+    // The phone's player is poor, so that the shop's refusals get their share.
+    PreparedSave save = richSave();
+    if (device == DeviceKind::phone) save.monedas = 300;
+    SavedGame game(GetParam(), save, [&](DriveOptions& options) {
       options.game.device = device;
       options.game.seed = seed;
     });
     for (int round = 0; round < setting("ZORVI_SOAK"); ++round) {
       game.enter(GetParam());
-      game.monkey(1000);
+      double lowest = 0;
+      game.monkey(
+          1000, [&] { lowest = std::min(lowest, game.player().saves.map(SaveMap::save).number("monedas")); });
+      ASSERT_GE(lowest, 0) << "coins as written, in any frame";
       ASSERT_GE(game.map(SaveMap::save).number("monedas", -1), 0);
 
       game.stepUntil([&] { return game.room() != "room_intro"; }, 2000);

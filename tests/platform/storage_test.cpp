@@ -112,6 +112,24 @@ TEST(StorageTest, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) {
   EXPECT_EQ(coinsIn(saves), 2);
 }
 
+TEST(StorageTest, AnUpdateIsNotMixedWithWhatAnotherGameWroteWhileItRan) {
+  const TempFolder saves;
+  Storage(saves.path()).file("a.dat").set("s", "first", 1);
+  Storage storage(saves.path()), other(saves.path());
+  storage.file("a.dat").set("s", "first", 1);  // as it stands
+  for (const char* key : {"first", "last"}) other.file("a.dat").set("s", key, 2);
+  other.flush();
+  storage.file("a.dat").set("s", "last", 1);
+  storage.flush();
+  const auto first = [&] { return Storage(saves.path()).file("a.dat").number("s", "first", -1); };
+  EXPECT_EQ(first(), Storage(saves.path()).file("a.dat").number("s", "last", -2));
+
+  other.file("a.dat").set("s", "first", 3);
+  other.flush();
+  EXPECT_EQ(storage.file("a.dat").number("s", "first", -1), 3)
+      << "after the frame, another game's write is seen";
+}
+
 TEST(StorageTest, TwoWritersKilledAtAnyMomentLeaveAnOldFileOrANew) {
   const TempFolder saves;
   const auto write = [&](int round) {

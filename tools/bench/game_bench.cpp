@@ -132,6 +132,7 @@ void measureRooms(Report& report, const std::string& saves, std::optional<double
   const double before = memory("RssAnon:");
   roam(driver, rooms, kFramesAnHour);
   report.line("growth over an hour of play", memory("RssAnon:") - before, kMostGrowthMb, "MB", 1);
+  report.line("resident after it", memory("VmRSS:"), kMostResidentMb, "MB");
 }
 
 }  // namespace zorvi::bench

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "bubbles_bench.h"
 #include "canvas_bench.h"
 #include "drive/driver.h"
 #include "game_bench.h"
@@ -51,6 +52,7 @@ int run(int argc, char** argv) {
   Report report;
   measureStart(report, saves);
   measureRooms(report, saves, measureCanvas(report, saves, floorProgram), hour);
+  measureBubbleAim(report, saves);
   std::filesystem::remove_all(saves);
   return report.allWithin() ? 0 : 1;
 }

@@ -122,13 +122,14 @@ bool Driver::autoPlay(int frames) {
   return true;
 }
 
-std::set<std::string> Driver::monkey(int frames) {
+std::set<std::string> Driver::monkey(int frames, const std::function<void()>& watch) {
   std::set<std::string> rooms{room()};
   Monkey monkey(*game_, monkeyRandom_);
   for (; frames > 0; --frames) {
     monkey.act();
     runFrame(frames);
     rooms.insert(room());
+    if (watch) watch();
   }
   for (int touch = 0; touch < kTouches; ++touch) hand().up(touch);
   return rooms;

@@ -56,8 +56,9 @@ class Driver {
 
   // The room's automatic player plays; true when it stopped early because the run or stage is over.
   bool autoPlay(int frames);
-  // Seeded random touches, drags, back keys and prompt answers; gives the rooms visited.
-  std::set<std::string> monkey(int frames);
+  // Seeded random touches, drags, back keys and prompt answers; gives the rooms visited. `watch` runs after
+  // every frame.
+  std::set<std::string> monkey(int frames, const std::function<void()>& watch = {});
   Measurement bench(int frames);
 
   const std::string& room() { return world().room(); }

@@ -74,6 +74,9 @@ struct SaveFile::State {
   std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections;
   std::string stamp;
   bool exists = false, changed = false, damaged = false, failing = false;
+  // A write that changed nothing still holds the file as read until the frame ends, so that the update's
+  // later writes are not mixed with what another game has written meanwhile.
+  bool held = false;
 
   const std::string* find(std::string_view section, std::string_view key) const {
     const auto values = sections.find(section);
@@ -138,7 +141,7 @@ SaveFile::~SaveFile() = default;
 
 void SaveFile::refresh() {
   State& s = *state_;
-  if (s.changed || s.damaged) return;
+  if (s.changed || s.damaged || s.held) return;
   std::string stamp = fileStamp(s.path);
   if (stamp == s.stamp) return;
   s.stamp = std::move(stamp);
@@ -161,6 +164,7 @@ void SaveFile::refresh() {
 
 bool SaveFile::flush(bool retryFailed) {
   State& s = *state_;
+  s.held = false;
   if ((!s.changed && !s.damaged) || (s.failing && !retryFailed)) return false;
   const bool writing = s.changed;
   try {
@@ -220,7 +224,10 @@ void SaveFile::set(std::string_view section, std::string_view key, const DataMap
 
 void SaveFile::set(std::string_view section, std::string_view key, std::string_view value) {
   const std::string* stored = state_->find(section, key);
-  if (stored && *stored == value) return;
+  if (stored && *stored == value) {
+    state_->held = true;
+    return;
+  }
   state_->sections[std::string(section)][std::string(key)] = value;
   state_->exists = state_->changed = true;
 }

@@ -89,7 +89,12 @@ TEST(BubbleEnd, ALossPaysTheCoinBallsAndLeadsToANewGame) {
 
   game.drag(kUp, kUp, 100);
   EXPECT_EQ(game.heard("sound_j7_tirarBola"), 2);
-  game.tap("obj7_bt_playVideo");
+  // In a window twice the overlay's size the device's own pixels lie far from the button: the overlay's
+  // count.
+  const Vec2 reward = game.screenPoint(game.one("obj7_bt_playVideo"));
+  game.game().input().touchDown(0, reward, reward * 2);
+  game.step(2);
+  game.hand().up();
   game.step(400);
   EXPECT_EQ(game.coins(), 1508);
 
