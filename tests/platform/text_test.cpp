@@ -133,5 +133,43 @@ TEST(Text, AnUnchangedTextIsLaidOutOnce) {
   EXPECT_EQ(renderer.laidOut.size(), 4u);
 }
 
+TEST(Text, EverNewNumbersReuseOnePageAndKeepNoOldOnes) {
+  struct Counting : NullRenderer {
+    bool hasPixels() const override { return true; }
+    TextureId createTexture(Size, bool) override { return ++live, ++made; }
+    void destroyTexture(TextureId) override { --live; }
+    TextImage rasterise(std::string_view, int) override {
+      const Size size{150, 40};
+      return {{size, std::vector<std::uint8_t>(std::size_t(size.width) * size.height * 4)},
+              Rect::sized(0, 0, size.width, size.height)};
+    }
+    int live = 0;
+    TextureId made = 0;
+  };
+  class Score : public Instance {
+   public:
+    void drawOverlay(Canvas& canvas) override {
+      for (int line = 0; line < 3; ++line) canvas.text(std::to_string(game().frame() * 3 + line), {});
+    }
+  };
+  const TempFolder saves;
+  Counting renderer;
+  Mixer mixer;
+  const Assets assets(findAssetsFolder());
+  Content content{.kinds = {{.name = "score", .behaviour = behaviour<Score>()}},
+                  .rooms = {{.name = "room", .placements = {{"score"}}}},
+                  .firstRoom = "room"};
+  Game game({.saves = saves.path()}, std::move(content), assets, renderer, mixer);
+  game.step();
+  game.render();
+  const int alive = renderer.live;
+  for (int frame = 0; frame < 3000; ++frame) {
+    game.step();
+    game.render();
+  }
+  EXPECT_EQ(renderer.live, alive);
+  EXPECT_LE(renderer.made, TextureId(alive + 1));
+}
+
 }  // namespace
 }  // namespace zorvi

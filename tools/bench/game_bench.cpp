@@ -1,5 +1,7 @@
 #include "game_bench.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -19,6 +21,9 @@ constexpr double kMostStartMs = 400, kMostChangeMs = 100, kMostClosetMs = 15 * 1
 constexpr double kMostResidentMb = 210, kMostGrowthMb = 2;
 constexpr int kClosetEntries = 300, kStagesPassed = 46, kFramesToMidPlay = 240, kFramesMeasured = 400;
 constexpr int kFramesAnHour = 3600 * kFramesPerSecond;
+// Resident memory swings by a few MB from one room to the next, so each end of the hour is weighed as the
+// median of several samples, each taken after a round of all rooms.
+constexpr int kMemorySamples = 7, kFramesASample = 5 * 60 * kFramesPerSecond;
 
 // A line of /proc/self/status, in MB.
 double memory(std::string_view what) {
@@ -89,6 +94,17 @@ void roam(Driver& driver, const std::vector<Room>& rooms, int frames) {
   driver.bench(10);
 }
 
+// The memory of the program's own, in MB, as the median of samples taken while it plays on.
+double sampledMemory(Driver& driver, const std::vector<Room>& rooms) {
+  std::vector<double> samples;
+  for (int sample = 0; sample < kMemorySamples; ++sample) {
+    roam(driver, rooms, kFramesASample);
+    samples.push_back(memory("RssAnon:"));
+  }
+  fmt::print("memory samples MB: {:.1f}\n", fmt::join(samples, " "));
+  return spreadOf(samples).median;
+}
+
 }  // namespace
 
 void measureStart(Report& report, const std::string& saves) {
@@ -129,9 +145,9 @@ void measureRooms(Report& report, const std::string& saves, std::optional<double
   if (!hour) return;
   roam(driver, rooms, kFramesAnHour / 2);  // so that every sound, shader and glyph has been met
   // Fonts and libraries, which the system pages in and out by itself, are left out.
-  const double before = memory("RssAnon:");
+  const double before = sampledMemory(driver, rooms);
   roam(driver, rooms, kFramesAnHour);
-  report.line("growth over an hour of play", memory("RssAnon:") - before, kMostGrowthMb, "MB", 1);
+  report.line("growth over an hour of play", sampledMemory(driver, rooms) - before, kMostGrowthMb, "MB", 1);
   report.line("resident after it", memory("VmRSS:"), kMostResidentMb, "MB");
 }
 

@@ -2,6 +2,7 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -29,12 +30,16 @@ class OffscreenRenderer final : private Video, public GlRenderer {
   }
 
  private:
+  // The buffers only grow, so that rooms that turn between portrait and landscape do not make new ones each
+  // time: the old ones linger in the driver for a while, and the memory swings by screenfuls.
   Surface placeScreen(Size overlay) override {
-    if (overlay != screen_.box.size) {
-      allot(colour_, GL_RGB8, overlay);
-      allot(depth_, GL_DEPTH_COMPONENT24, overlay);
-      screen_.box.size = overlay;
+    const Size needed{std::max(allotted_.width, overlay.width), std::max(allotted_.height, overlay.height)};
+    if (needed != allotted_) {
+      allot(colour_, GL_RGB8, needed);
+      allot(depth_, GL_DEPTH_COMPONENT24, needed);
+      allotted_ = needed;
     }
+    screen_.box.size = overlay;
     return screen_;
   }
 
@@ -44,6 +49,7 @@ class OffscreenRenderer final : private Video, public GlRenderer {
   }
 
   GLuint colour_ = 0, depth_ = 0;
+  Size allotted_;
   Surface screen_;
 };
 
