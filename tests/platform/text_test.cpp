@@ -100,6 +100,27 @@ TEST(Text, StaysTheSameWhileOtherTextsFillItsPageOverAndOver) {
   }
 }
 
+// A room that holds one instance of Kind, drawn by the given renderer.
+template <class Kind>
+struct OneKindGame {
+  explicit OneKindGame(Renderer& renderer)
+      : game({.saves = saves.path()},
+             {.kinds = {{.name = "kind", .behaviour = behaviour<Kind>()}},
+              .rooms = {{.name = "room", .placements = {{"kind"}}}},
+              .firstRoom = "room"},
+             assets, renderer, mixer) {}
+  void play(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      game.step();
+      game.render();
+    }
+  }
+  const TempFolder saves;
+  Mixer mixer;
+  const Assets assets{findAssetsFolder()};
+  Game game;
+};
+
 TEST(Text, AnUnchangedTextIsLaidOutOnce) {
   struct Counting : NullRenderer {
     bool hasPixels() const override { return true; }
@@ -117,18 +138,8 @@ TEST(Text, AnUnchangedTextIsLaidOutOnce) {
       canvas.text(std::to_string(game().frame() % 3), {.font = Font::font1});
     }
   };
-  const TempFolder saves;
   Counting renderer;
-  Mixer mixer;
-  const Assets assets(findAssetsFolder());
-  Content content{.kinds = {{.name = "sign", .behaviour = behaviour<Sign>()}},
-                  .rooms = {{.name = "room", .placements = {{"sign"}}}},
-                  .firstRoom = "room"};
-  Game game({.saves = saves.path()}, std::move(content), assets, renderer, mixer);
-  for (int frame = 0; frame < 30; ++frame) {
-    game.step();
-    game.render();
-  }
+  OneKindGame<Sign>(renderer).play(30);
   EXPECT_EQ(renderer.laidOut["Zorvi"], 1);
   EXPECT_EQ(renderer.laidOut.size(), 4u);
 }
@@ -152,21 +163,11 @@ TEST(Text, EverNewNumbersReuseOnePageAndKeepNoOldOnes) {
       for (int line = 0; line < 3; ++line) canvas.text(std::to_string(game().frame() * 3 + line), {});
     }
   };
-  const TempFolder saves;
   Counting renderer;
-  Mixer mixer;
-  const Assets assets(findAssetsFolder());
-  Content content{.kinds = {{.name = "score", .behaviour = behaviour<Score>()}},
-                  .rooms = {{.name = "room", .placements = {{"score"}}}},
-                  .firstRoom = "room"};
-  Game game({.saves = saves.path()}, std::move(content), assets, renderer, mixer);
-  game.step();
-  game.render();
+  OneKindGame<Score> scores(renderer);
+  scores.play(1);
   const int alive = renderer.live;
-  for (int frame = 0; frame < 3000; ++frame) {
-    game.step();
-    game.render();
-  }
+  scores.play(3000);
   EXPECT_EQ(renderer.live, alive);
   EXPECT_LE(renderer.made, TextureId(alive + 1));
 }
