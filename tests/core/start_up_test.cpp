@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "stage.h"
 
 namespace zorvi {
@@ -30,6 +32,33 @@ TEST(StartUp, AFirstStartWritesTheFourFiles) {
   EXPECT_NEAR(minutesBetween(lastBath, kTestNow), 70, kClose);
   EXPECT_EQ(savedNumber(saves, "ropa.dat", "ropa", "varSombreroM[0]"), -1);
   EXPECT_EQ(savedNumber(saves, "ropa.dat", "ropa", "varSombreroM[4]"), 0);
+}
+
+TEST(StartUp, AFirstRunKilledBetweenItsWritesGivesAWholeNewPetNextTime) {
+  constexpr std::array<std::string_view, 4> kFiles{"config.dat", "estados.dat", "ropa.dat", "save.dat"};
+  constexpr unsigned kAll = (1U << kFiles.size()) - 1;
+  const TempFolder first;
+  startAndClose(first);
+  // The files go to disk one at a time, so a kill may leave any of them without the others.
+  const auto startFrom = [&](const TempFolder& saves, unsigned left) {
+    for (std::size_t i = 0; i < kFiles.size(); ++i) {
+      if ((left >> i & 1) != 0) saves.write(kFiles.at(i), first.read(kFiles.at(i)));
+    }
+    Driver driver(stageOptions(saves));
+    driver.step();
+    return inicial(driver.game()).JuegoNuevo;
+  };
+  // Each file is then as a first run leaves it, or as the start after a whole one does.
+  const TempFolder again;
+  startFrom(again, kAll);
+  for (unsigned left = 0; left < kAll; ++left) {
+    const TempFolder saves;
+    EXPECT_EQ(startFrom(saves, left), TutorialStage::running) << "left " << left;
+    for (const std::string_view file : kFiles) {
+      EXPECT_THAT(saves.read(file), testing::AnyOf(first.read(file), again.read(file)))
+          << file << " after a first run that left " << left;
+    }
+  }
 }
 
 TEST(StartUp, AppliesTheDecayForTheTimeTheGameWasClosed) {
