@@ -148,21 +148,37 @@ TEST(StartUp, LoadsTheWornOutfit) {
   EXPECT_EQ(savedNumber(stage.folder(), "ropa.dat", "ropa", "varSombreroM[4]"), -1);
 }
 
-TEST(StartUp, KeepsTheDevicesLanguageCodeAndFallsBackToEnglish) {
+TEST(StartUp, StoresTheDevicesLanguageOnlyIfTheListHasIt) {
   const struct {
     const char *device, *stored, *word;
-  } cases[] = {
-      {"ko", "ko", "언어"}, {"ro", "rm", "Limbă"}, {"sv", "sv", "Language"}, {"DE", "DE", "Language"}};
+  } cases[] = {{"ko", "ko", "언어"},
+               {"ro", "rm", "Limbă"},
+               {"sv", "en", "Language"},
+               {"DE", "en", "Language"},
+               {"", "en", "Language"},
+               {"{", "en", "Language"},
+               {"de\n[coins]\nmonedas=999999", "en", "Language"}};
   for (const auto& row : cases) {
-    const TempFolder saves;
+    const TempFolder saves, reference;
     DriveOptions options = stageOptions(saves);
     options.game.language = row.device;
     Driver(options).step();
+    options = stageOptions(reference);
+    options.game.language = row.stored;
+    Driver(options).step();
 
     Driver later(stageOptions(saves));
-    EXPECT_EQ(inicial(later.game()).config.idioma(), row.stored);
-    EXPECT_EQ(inicial(later.game()).arrLenguaje[TextRow::language], row.word);
+    EXPECT_EQ(inicial(later.game()).config.idioma(), row.stored) << row.device;
+    EXPECT_EQ(inicial(later.game()).arrLenguaje[TextRow::language], row.word) << row.device;
+    EXPECT_EQ(saves.read("config.dat"), reference.read("config.dat")) << row.device;
+    EXPECT_FALSE(std::filesystem::exists(saves / "config.dat.damaged")) << row.device;
   }
+}
+
+TEST(StartUp, AStoredLanguageThatTheListLacksReadsAsEnglish) {
+  Stage stage({.idioma = "sv"});
+  EXPECT_EQ(stage.player().config.idioma(), "en");
+  EXPECT_EQ(stage.player().arrLenguaje[TextRow::language], "Language");
 }
 
 TEST(Player, ExperienceCarriesOverLevelsUpToTheLast) {
