@@ -15,7 +15,9 @@ int run(int argc, char** argv) {
   CLI::App app("A pet to feed, bathe, dress and play with.", "zorvi");
   app.set_version_flag("--version", "zorvi " ZORVI_VERSION);
   app.add_option("--saves", options.saves, "The folder of saved files, in place of the player's own")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(CLI::Validator(
+          [](const std::string& folder) { return folder.empty() ? "needs the name of a folder" : ""; }, ""));
   app.add_flag("--developer", options.developer, "Turn on the developer keys and the debug output");
   try {
     app.parse(argc, argv);

@@ -30,6 +30,10 @@ void obj_Inicial::create() {
 }
 
 void obj_Inicial::loadPlayer() {
+  // What there is to load is judged before anything is written: a first run that was cut short may have left
+  // any of its files without the others.
+  const bool saved = SaveMaps::exist(game()), lost = SaveMaps::lost(game());
+  const bool lived = Needs::exist(game()), dressed = outfitSaved(storage());
   const bool firstRun = config.load(game());
   saves.load(game());
   needs.load(game());
@@ -42,15 +46,16 @@ void obj_Inicial::loadPlayer() {
       needs.resetHunger();
     }
   }
-  // A save.dat lost to damage starts afresh by itself: the needs and the outfit are still whole.
-  if (SaveMaps::lost(game())) saves.resetAll();
-  if (SaveMaps::exist(game())) {
-    needs.catchUp();
-  } else {
-    saves.resetAll();
+  // With no save.dat there is no game, unless it was lost to damage: then the needs and the outfit are whole.
+  // Any other file that is missing starts as a new game's.
+  const bool newGame = !saved && !lost;
+  if (!saved) saves.resetAll();
+  if (newGame || !lived) {
     needs.reset();
-    scrRopasGuardar(storage(), Outfit{});
+  } else {
+    needs.catchUp();
   }
+  if (newGame || !dressed) scrRopasGuardar(storage(), Outfit{});
   outfit = scrVarRopas(storage());
 }
 

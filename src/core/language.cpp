@@ -34,6 +34,11 @@ std::array<std::string, kTextRows> readColumn(const Assets& assets, const std::s
 
 }  // namespace
 
+std::string_view knownLanguage(std::string_view code) {
+  const auto found = std::ranges::find(kLanguageCodes, code);
+  return found == kLanguageCodes.end() ? kLanguageCodes.front() : *found;
+}
+
 void LanguageTable::scrLenguajes(const Assets& assets) {
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     columns_.at(i) = readColumn(assets, "text/" + std::string(kLanguageCodes.at(i)) + ".txt");
@@ -41,8 +46,7 @@ void LanguageTable::scrLenguajes(const Assets& assets) {
 }
 
 void LanguageTable::pick(std::string_view code) {
-  const auto found = std::ranges::find(kLanguageCodes, code);
-  active_ = found == kLanguageCodes.end() ? 0 : std::size_t(found - kLanguageCodes.begin());
+  active_ = std::size_t(std::ranges::find(kLanguageCodes, knownLanguage(code)) - kLanguageCodes.begin());
 }
 
 }  // namespace zorvi

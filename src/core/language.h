@@ -36,6 +36,9 @@ inline constexpr std::array<std::string_view, 20> kLanguageCodes{"en", "ca", "cs
                                                                  "hu", "it", "nl", "pl", "pt", "rm", "ru",
                                                                  "sk", "zh", "ja", "ar", "hi", "ko"};
 
+// The list's own code if it has this one, else English's. No other code is stored.
+std::string_view knownLanguage(std::string_view code);
+
 // Every text of the game in every language, and which language is active.
 class LanguageTable {
  public:

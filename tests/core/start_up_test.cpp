@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "stage.h"
 
 namespace zorvi {
@@ -30,6 +32,33 @@ TEST(StartUp, AFirstStartWritesTheFourFiles) {
   EXPECT_NEAR(minutesBetween(lastBath, kTestNow), 70, kClose);
   EXPECT_EQ(savedNumber(saves, "ropa.dat", "ropa", "varSombreroM[0]"), -1);
   EXPECT_EQ(savedNumber(saves, "ropa.dat", "ropa", "varSombreroM[4]"), 0);
+}
+
+TEST(StartUp, AFirstRunKilledBetweenItsWritesGivesAWholeNewPetNextTime) {
+  constexpr std::array<std::string_view, 4> kFiles{"config.dat", "estados.dat", "ropa.dat", "save.dat"};
+  constexpr unsigned kAll = (1U << kFiles.size()) - 1;
+  const TempFolder first;
+  startAndClose(first);
+  // The files go to disk one at a time, so a kill may leave any of them without the others.
+  const auto startFrom = [&](const TempFolder& saves, unsigned left) {
+    for (std::size_t i = 0; i < kFiles.size(); ++i) {
+      if ((left >> i & 1) != 0) saves.write(kFiles.at(i), first.read(kFiles.at(i)));
+    }
+    Driver driver(stageOptions(saves));
+    driver.step();
+    return inicial(driver.game()).JuegoNuevo;
+  };
+  // Each file is then as a first run leaves it, or as the start after a whole one does.
+  const TempFolder again;
+  startFrom(again, kAll);
+  for (unsigned left = 0; left < kAll; ++left) {
+    const TempFolder saves;
+    EXPECT_EQ(startFrom(saves, left), TutorialStage::running) << "left " << left;
+    for (const std::string_view file : kFiles) {
+      EXPECT_THAT(saves.read(file), testing::AnyOf(first.read(file), again.read(file)))
+          << file << " after a first run that left " << left;
+    }
+  }
 }
 
 TEST(StartUp, AppliesTheDecayForTheTimeTheGameWasClosed) {
@@ -119,21 +148,37 @@ TEST(StartUp, LoadsTheWornOutfit) {
   EXPECT_EQ(savedNumber(stage.folder(), "ropa.dat", "ropa", "varSombreroM[4]"), -1);
 }
 
-TEST(StartUp, KeepsTheDevicesLanguageCodeAndFallsBackToEnglish) {
+TEST(StartUp, StoresTheDevicesLanguageOnlyIfTheListHasIt) {
   const struct {
     const char *device, *stored, *word;
-  } cases[] = {
-      {"ko", "ko", "언어"}, {"ro", "rm", "Limbă"}, {"sv", "sv", "Language"}, {"DE", "DE", "Language"}};
+  } cases[] = {{"ko", "ko", "언어"},
+               {"ro", "rm", "Limbă"},
+               {"sv", "en", "Language"},
+               {"DE", "en", "Language"},
+               {"", "en", "Language"},
+               {"{", "en", "Language"},
+               {"de\n[coins]\nmonedas=999999", "en", "Language"}};
   for (const auto& row : cases) {
-    const TempFolder saves;
+    const TempFolder saves, reference;
     DriveOptions options = stageOptions(saves);
     options.game.language = row.device;
     Driver(options).step();
+    options = stageOptions(reference);
+    options.game.language = row.stored;
+    Driver(options).step();
 
     Driver later(stageOptions(saves));
-    EXPECT_EQ(inicial(later.game()).config.idioma(), row.stored);
-    EXPECT_EQ(inicial(later.game()).arrLenguaje[TextRow::language], row.word);
+    EXPECT_EQ(inicial(later.game()).config.idioma(), row.stored) << row.device;
+    EXPECT_EQ(inicial(later.game()).arrLenguaje[TextRow::language], row.word) << row.device;
+    EXPECT_EQ(saves.read("config.dat"), reference.read("config.dat")) << row.device;
+    EXPECT_FALSE(std::filesystem::exists(saves / "config.dat.damaged")) << row.device;
   }
+}
+
+TEST(StartUp, AStoredLanguageThatTheListLacksReadsAsEnglish) {
+  Stage stage({.idioma = "sv"});
+  EXPECT_EQ(stage.player().config.idioma(), "en");
+  EXPECT_EQ(stage.player().arrLenguaje[TextRow::language], "Language");
 }
 
 TEST(Player, ExperienceCarriesOverLevelsUpToTheLast) {

@@ -1,5 +1,8 @@
 #include "drive/script.h"
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -64,6 +67,17 @@ TEST(ScriptTest, ACommandThatCannotBeCarriedOutChangesNothing) {
 TEST(ScriptTest, TheSameSeedPlaysTheSameFramesWithPixelsAndWithout) {
   const std::string script = "room room_banho\nmonkey 600\nroom roomj0_juego\nmonkey 300\nlist obj_Inicial\n";
   EXPECT_EQ(run(script, true).answers, run(script, false).answers);
+}
+
+TEST(ScriptTest, TheProgramRefusesAnEmptySavesFolderAndWritesNowhere) {
+  const TempFolder working;
+  const std::string command =
+      "cd '" + working.path() + "' && " ZORVI_DRIVE " --saves '' --no-pixels </dev/null 2>said >heard";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+  EXPECT_EQ(working.read("said"), "zorvi-drive: --saves: needs the name of a folder\n");
+  EXPECT_EQ(working.read("heard"), "");
+  EXPECT_FALSE(std::filesystem::exists(working / "config.dat"));
 }
 
 }  // namespace

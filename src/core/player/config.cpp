@@ -1,5 +1,6 @@
 #include "core/player/config.h"
 
+#include "core/language.h"
 #include "core/player/save_maps.h"
 #include "platform/game.h"
 
@@ -21,11 +22,11 @@ bool Config::load(Game& game) {
                              : file.has(kSection, "PreguntarComentario") &&
                                    file.integer(kSection, "PreguntarComentario", -1, 0, 1) < 0;
   if (firstRun) {
-    file.set(kSection, "idioma", game.device().ObtenerLenguaje());
+    file.set(kSection, "idioma", knownLanguage(game.device().ObtenerLenguaje()));
     file.set(kSection, "NuevaRopa", 0.0);
     file.set(kSection, "PreguntarComentario", 0.0);
   }
-  idioma_ = file.text(kSection, "idioma", "en");
+  idioma_ = knownLanguage(file.text(kSection, "idioma", ""));
   NuevaRopa_ = file.integer(kSection, "NuevaRopa", 0, 0, 1) == 1;
   PreguntarComentario_ = file.integer(kSection, "PreguntarComentario", 0, 0, 1) == 1;
   if (lost && SaveMaps::exist(game)) finishTutorial();
@@ -33,8 +34,8 @@ bool Config::load(Game& game) {
 }
 
 void Config::setIdioma(std::string_view code) {
-  idioma_ = code;
-  configFile(*game_).set(kSection, "idioma", code);
+  idioma_ = knownLanguage(code);
+  configFile(*game_).set(kSection, "idioma", idioma_);
 }
 
 void Config::setNuevaRopa(bool unseen) {

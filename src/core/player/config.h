@@ -13,7 +13,7 @@ class Config {
   // Reads the file, or creates it with the device's language. Says whether this is a first run.
   bool load(Game& game);
 
-  // The language code, as stored: it may be one that no language has.
+  // The language code: one of the list's, as anything else reads and stores as English.
   const std::string& idioma() const { return idioma_; }
   void setIdioma(std::string_view code);
 

@@ -37,9 +37,13 @@ double readUnit(const SaveFile& file, std::string_view section, std::string_view
   return unit(file.number(section, key, 0));
 }
 
+constexpr std::string_view kFile = "estados.dat";
+
 }  // namespace
 
-SaveFile& Needs::file() const { return game_->storage().file("estados.dat"); }
+bool Needs::exist(Game& game) { return game.storage().file(kFile).exists(); }
+
+SaveFile& Needs::file() const { return game_->storage().file(kFile); }
 
 double Needs::now() const { return game_->clock().now(); }
 

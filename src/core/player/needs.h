@@ -15,6 +15,8 @@ enum class Need : std::uint8_t { vida, energia, hambre, diversion, limpieza };
 // the file, and clamps what it writes. Cleanliness always counts from the date of the last full bath.
 class Needs {
  public:
+  // Whether there is an estados.dat to read.
+  static bool exist(Game& game);
   // Reads the file as it stands.
   void load(Game& game);
   // Writes a new pet's needs.

@@ -48,6 +48,8 @@ Outfit scrVarRopas(Storage& storage) {
   return outfit;
 }
 
+bool outfitSaved(Storage& storage) { return storage.file(kFile).exists(); }
+
 void scrRopasGuardar(Storage& storage, const Outfit& outfit) {
   SaveFile& file = storage.file(kFile);
   const bool women = outfit.arregloropas == ClothesTable::arreglo_ropa_mujer;

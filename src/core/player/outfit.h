@@ -43,6 +43,8 @@ struct Outfit {
 
 // The outfit in ropa.dat. A row or colour that is out of range reads as its default.
 Outfit scrVarRopas(Storage& storage);
+// Whether there is a ropa.dat to read.
+bool outfitSaved(Storage& storage);
 // Writes ropa.dat whole.
 void scrRopasGuardar(Storage& storage, const Outfit& outfit);
 
