@@ -17,7 +17,7 @@ class SaveFile {
   ~SaveFile();
 
   bool exists() const;
-  // Whether it was found damaged in this frame. It then holds its last good copy, or nothing.
+  // Whether it was found damaged or unreadable in this frame. It then holds its last good copy, or nothing.
   bool damaged() const;
   bool has(std::string_view section, std::string_view key) const;
   double number(std::string_view section, std::string_view key, double fallback) const;
@@ -51,15 +51,16 @@ class Storage {
   // The file as it stands now.
   SaveFile& file(std::string_view name);
 
-  // Writes every changed file.
-  void flush() { write(true); }
+  // Writes every changed file, and every file that went from the disk during play.
+  void flush() { write(true, true); }
   // The same at a frame's end, where a write that failed is tried again only once a second.
   void endFrame();
   // How many times a file has been written.
   int writes() const { return writes_; }
 
  private:
-  void write(bool retryFailed);
+  void write(bool retryFailed, bool closing);
+  void writeBackLosses();
 
   std::string folder_;
   std::map<std::string, SaveFile, std::less<>> files_;
