@@ -247,7 +247,7 @@ TEST(StorageTest, WhatIsNoRegularFileOfASaneSizeIsSetAsideAndTheLastGoodCopyServ
   }
 }
 
-TEST(StorageTest, AFileThatCannotBeReadIsReportedSoAndLeftAsItIs) {
+TEST(StorageTest, AFileThatCannotBeReadIsReportedSoAndSetAsideWhole) {
   const TempFolder saves;
   saveCoins(saves, 1234);
   saves.write("a.dat", "[s]\ncoins=7\n");
@@ -263,10 +263,11 @@ TEST(StorageTest, AFileThatCannotBeReadIsReportedSoAndLeftAsItIs) {
         storage.flush();
         std::exit(served ? 0 : 1);
       },
-      testing::ExitedWithCode(0), "^zorvi: cannot read [^\n]*a.dat: Permission denied[^\n]*\n$");
-  fs::permissions(saves / "a.dat", fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(saves.read("a.dat"), "[s]\ncoins=7\n");
-  EXPECT_FALSE(fs::exists(saves / "a.dat.damaged"));
+      testing::ExitedWithCode(0),
+      "^zorvi: [^\n]*a.dat cannot be read \\(Permission denied\\) and was set aside as a.dat.damaged\n$");
+  fs::permissions(saves / "a.dat.damaged", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(saves.read("a.dat.damaged"), "[s]\ncoins=7\n");
+  EXPECT_EQ(coinsIn(saves), 1235);
 }
 
 TEST(StorageTest, AnUpdateIsNotMixedWithWhatAnotherGameWroteWhileItRan) {

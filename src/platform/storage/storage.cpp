@@ -62,7 +62,7 @@ bool isWhole(std::string_view text) {
 constexpr std::size_t kLargestFile = 1 << 20;
 
 struct Found {
-  enum class Kind { nothing, whole, damaged, unreadable };
+  enum class Kind { nothing, whole, damaged };
   Kind kind = Kind::nothing;
   // The contents when whole; otherwise what is wrong.
   std::string text;
@@ -72,8 +72,8 @@ Found readWhole(const fs::path& path) {
   SmallFile file;
   try {
     file = readSmallFile(path, kLargestFile);
-  } catch (const std::system_error& error) {
-    return {Found::Kind::unreadable, error.code().message()};
+  } catch (const std::system_error& error) {  // a file that is there, and that may be whole, is kept aside
+    return {Found::Kind::damaged, fmt::format("cannot be read ({})", error.code().message())};
   }
   if (!file.found) return {};
   if (!file.unfit.empty()) return {Found::Kind::damaged, file.unfit};
@@ -95,20 +95,16 @@ struct SaveFile::State {
   std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections;
   std::string stamp;
   bool exists = false, changed = false, failing = false;
-  // Found damaged, and to be set aside for what `damage` says.
+  // Found damaged or unreadable, and to be set aside for what `damage` says.
   bool damaged = false;
   std::string damage;
-  // What cannot be read is never written over, since it may hold what the memory does not.
-  bool unreadable = false, unreadableNow = false;
   // Gone from the disk while the memory holds it, and not yet reported.
   bool lost = false;
   // A write that changed nothing still holds the file as read until the frame ends, so that the update's
   // later writes are not mixed with what another game has written meanwhile.
   bool held = false;
 
-  bool due(bool retryFailed) const {
-    return (changed || damaged) && !unreadable && (retryFailed || !failing);
-  }
+  bool due(bool retryFailed) const { return (changed || damaged) && (retryFailed || !failing); }
 
   const std::string* find(std::string_view section, std::string_view key) const {
     const auto values = sections.find(section);
@@ -164,7 +160,7 @@ struct SaveFile::State {
 
   // Says whether the file has gone since it was read or written, and is to be written back.
   bool lostFromDisk() {
-    if (exists && !changed && !damaged && !unreadable && fileStamp(path) == kMissing) changed = lost = true;
+    if (exists && !changed && !damaged && fileStamp(path) == kMissing) changed = lost = true;
     return std::exchange(lost, false);
   }
 };
@@ -184,22 +180,17 @@ void SaveFile::refresh() {
   if (stamp == s.stamp) return;
   s.stamp = std::move(stamp);
   Found found = readWhole(s.path);
-  s.unreadable = s.unreadableNow = found.kind == Found::Kind::unreadable;
   s.damaged = found.kind == Found::Kind::damaged;
   if (s.damaged) s.damage = found.text;
-  if (s.unreadable) {
-    report(fmt::format("cannot read {}: {}; the game leaves it as it is and saves nothing in it",
-                       s.path.string(), found.text));
-  }
   if (found.kind == Found::Kind::whole) s.keepCopy(found.text);
   if (found.kind != Found::Kind::whole && s.exists) {  // spoilt or gone during play: memory has it yet
-    s.changed = !s.unreadable;
+    s.changed = true;
     s.lost = found.kind == Found::Kind::nothing;
     return;
   }
-  if (s.damaged || s.unreadable) {
+  if (s.damaged) {
     found = readWhole(s.copy);
-    s.changed = s.damaged && found.kind == Found::Kind::whole;
+    s.changed = found.kind == Found::Kind::whole;
   }
   s.sections.clear();
   s.exists = found.kind == Found::Kind::whole;
@@ -208,7 +199,7 @@ void SaveFile::refresh() {
 
 bool SaveFile::flush(bool retryFailed) {
   State& s = *state_;
-  s.held = s.unreadableNow = false;
+  s.held = false;
   if (!s.due(retryFailed)) return false;
   const bool writing = s.changed;
   try {
@@ -230,7 +221,7 @@ bool SaveFile::flush(bool retryFailed) {
 
 bool SaveFile::exists() const { return state_->exists; }
 
-bool SaveFile::damaged() const { return state_->damaged || state_->unreadableNow; }
+bool SaveFile::damaged() const { return state_->damaged; }
 
 bool SaveFile::has(std::string_view section, std::string_view key) const {
   return state_->find(section, key) != nullptr;

@@ -17,7 +17,7 @@ class SaveFile {
   ~SaveFile();
 
   bool exists() const;
-  // Whether it was found damaged or unreadable in this frame. It then holds its last good copy, or nothing.
+  // Whether it was found damaged in this frame. It then holds its last good copy, or nothing.
   bool damaged() const;
   bool has(std::string_view section, std::string_view key) const;
   double number(std::string_view section, std::string_view key, double fallback) const;
