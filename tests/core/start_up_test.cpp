@@ -208,6 +208,29 @@ TEST(Player, APurchaseChecksTheStoredCoinsAndLevel) {
   EXPECT_EQ(stage.coins(), 0);
 }
 
+TEST(Player, ProgressOutlivesItsFolderRemovedDuringPlay) {
+  const PreparedSave save{.monedas = 40,
+                          .nivel = 3,
+                          .diversion = 0.5,
+                          .refri = {{"sprite130", 2}},
+                          .outfit = {.varCuerpo = 8, .varRopa = {9}},
+                          .idioma = "ko"};
+  const TempFolder saves;
+  writeSave(saves, save);
+  {
+    Driver driver(stageOptions(saves));
+    driver.step();
+    std::filesystem::remove_all(saves.path());
+    driver.step(30);
+  }
+  EXPECT_EQ(savedCoins(saves), 40);
+  EXPECT_EQ(savedMap(saves, SaveMap::save).number("nivel"), 3);
+  EXPECT_EQ(savedMap(saves, SaveMap::refri).entries(), (DataMap::Entries{{"sprite130", 2.0}}));
+  EXPECT_EQ(savedOutfit(saves), save.outfit);
+  EXPECT_EQ(savedNeed(saves, Need::diversion), 0.5);
+  EXPECT_EQ(Storage(saves.path()).file("config.dat").text("configs", "idioma", ""), "ko");
+}
+
 TEST(Player, AStockThatWasEatenUpStaysEmpty) {
   Stage stage;
   stage.player().saves.addToStock(SaveMap::refri, "sprite169", -3);

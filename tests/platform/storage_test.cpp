@@ -1,8 +1,14 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <iostream>
 
 #include "support/test_game.h"
 
@@ -20,6 +26,44 @@ void saveCoins(const TempFolder& saves, double coins) {
 
 double coinsIn(const TempFolder& saves) {
   return Storage(saves.path()).file("a.dat").number("s", "coins", -1);
+}
+
+// While it lives, no file can grow past a size, as when the disk is full.
+class SmallFilesOnly {
+ public:
+  explicit SmallFilesOnly(rlim_t largest) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = largest;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  SmallFilesOnly(const SmallFilesOnly&) = delete;
+  SmallFilesOnly& operator=(const SmallFilesOnly&) = delete;
+  ~SmallFilesOnly() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*handler_)(int);
+};
+
+// In a child: a run that hangs is killed, and one that reads without end runs out of memory soon.
+void boundTheRun() {
+  alarm(5);
+#ifndef __SANITIZE_ADDRESS__  // which reserves more address space than any bound
+  const rlimit memory{.rlim_cur = rlim_t(2) << 30, .rlim_max = rlim_t(2) << 30};
+  setrlimit(RLIMIT_AS, &memory);
+#endif
+}
+
+// In a child: the permissions of files apply, as they do not to the superuser.
+void asAnotherUser() {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+    std::exit(2);
+  }
 }
 
 TEST(StorageTest, ValuesComeBackAsWrittenAndWrongOnesAsTheFallback) {
@@ -83,33 +127,147 @@ TEST(StorageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyServes) {
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("a.dat is damaged"));
 }
 
-TEST(StorageTest, AFolderThatGoesAwayDuringPlayIsWrittenAgainFromMemory) {
-  const TempFolder saves;
-  saveCoins(saves, 5);
-  Storage storage(saves.path());
-  EXPECT_TRUE(storage.file("a.dat").exists());
-  fs::remove_all(saves.path());
-  EXPECT_EQ(storage.file("a.dat").number("s", "coins", 0), 5);
-  storage.endFrame();
-  EXPECT_EQ(coinsIn(saves), 5);
+TEST(StorageTest, FilesGoneDuringPlayAreAllWrittenBackFromMemoryAndReportedOnce) {
+  const struct {
+    bool wholeFolder, writtenDuringPlay;
+  } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  for (const auto& row : cases) {
+    const TempFolder saves;
+    saveCoins(saves, 5);
+    Storage(saves.path()).file("b.dat").set("s", "name", "Pip");
+    testing::internal::CaptureStderr();
+    {
+      Storage storage(saves.path());
+      EXPECT_TRUE(storage.file("a.dat").exists());
+      EXPECT_TRUE(storage.file("b.dat").exists());
+      if (row.wholeFolder) {
+        fs::remove_all(saves.path());
+      } else {
+        fs::remove(saves / "b.dat");
+      }
+      for (int frame = 0; frame < 90; ++frame) {
+        if (row.writtenDuringPlay) storage.file("a.dat").set("s", "coins", 6 + frame % 2);
+        storage.endFrame();
+      }
+      if (row.writtenDuringPlay) {
+        EXPECT_EQ(Storage(saves.path()).file("b.dat").text("s", "name", ""), "Pip") << "at the next write";
+      }
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(coinsIn(saves), row.writtenDuringPlay ? 7 : 5);
+    EXPECT_EQ(Storage(saves.path()).file("b.dat").text("s", "name", ""), "Pip");
+    EXPECT_THAT(saves.read("last-good/b.dat"), HasSubstr("name=Pip"));
+    EXPECT_EQ(said, fmt::format("zorvi: {} was removed during play; the game writes back what it holds\n",
+                                row.wholeFolder ? saves.path() : saves / "b.dat"));
+  }
 }
 
 TEST(StorageTest, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) {
   const TempFolder saves;
   saveCoins(saves, 1);
-  fs::create_directory(saves / "a.dat.tmp");
   Storage storage(saves.path());
   testing::internal::CaptureStderr();
-  storage.file("a.dat").set("s", "coins", 2);
-  for (int frame = 0; frame < 200; ++frame) storage.endFrame();
+  {
+    const SmallFilesOnly fullDisk(1024);
+    storage.file("a.dat").set("s", "coins", 2);
+    storage.file("a.dat").set("s", "gap", std::string(4000, 'g'));
+    for (int frame = 0; frame < 200; ++frame) storage.endFrame();
+  }
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "zorvi: cannot write " + saves / "a.dat" + ": Is a directory\n");
+            "zorvi: cannot write " + saves / "a.dat" + ": File too large\n");
   EXPECT_EQ(storage.file("a.dat").number("s", "coins", 0), 2);
   EXPECT_EQ(coinsIn(saves), 1);
 
-  fs::remove(saves / "a.dat.tmp");
   for (int frame = 0; frame < 60; ++frame) storage.endFrame();
   EXPECT_EQ(coinsIn(saves), 2);
+}
+
+TEST(StorageTest, WhatSitsInATemporarysPlaceNeitherStopsAWriteNorIsWrittenThrough) {
+  const TempFolder elsewhere;
+  elsewhere.write("theirs", "untouched");
+  for (const bool link : {true, false}) {
+    const TempFolder saves;
+    saveCoins(saves, 1);
+    for (const std::string name : {"a.dat.tmp", "last-good/a.dat.tmp"}) {
+      if (link) {
+        fs::create_symlink(elsewhere / "theirs", saves / name);
+      } else {
+        fs::create_directory(saves / name);
+        saves.write(name + "/kept", "kept");
+      }
+    }
+    saveCoins(saves, 2);
+    EXPECT_EQ(coinsIn(saves), 2);
+    EXPECT_THAT(saves.read("last-good/a.dat"), HasSubstr("coins=2"));
+    EXPECT_EQ(elsewhere.read("theirs"), "untouched");
+    if (!link) {
+      EXPECT_EQ(saves.read("a.dat.tmp.aside/kept"), "kept") << "a stale folder loses nothing";
+    }
+  }
+}
+
+// Each case runs in a child that a fault cannot hang for good, or let eat all memory.
+TEST(StorageTest, WhatIsNoRegularFileOfASaneSizeIsSetAsideAndTheLastGoodCopyServes) {
+  const struct {
+    const char* name;
+    std::function<void(const TempFolder&)> plant;
+    fs::file_type aside;
+    const char* why;
+  } cases[] = {
+      {"a pipe", [](const TempFolder& saves) { mkfifo((saves / "a.dat").c_str(), 0644); },
+       fs::file_type::fifo, "is not a regular file"},
+      {"a link to an endless device",
+       [](const TempFolder& saves) { fs::create_symlink("/dev/zero", saves / "a.dat"); },
+       fs::file_type::symlink, "is not a regular file"},
+      {"a huge file",
+       [](const TempFolder& saves) {
+         std::string text = "[s]\ncoins=1\n";
+         while (text.size() < (8 << 20)) text += "; " + std::string(1000, '.') + "\n";
+         saves.write("a.dat", text);
+       },
+       fs::file_type::regular, "is too large"},
+  };
+  const TempFolder model;
+  saveCoins(model, 1234);
+  for (const auto& row : cases) {
+    const TempFolder saves;
+    saveCoins(saves, 1234);
+    fs::remove(saves / "a.dat");
+    row.plant(saves);
+    EXPECT_EXIT(
+        {
+          boundTheRun();
+          std::exit(coinsIn(saves) == 1234 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), fmt::format("a.dat {} and was set aside as a.dat.damaged", row.why))
+        << row.name;
+    EXPECT_EQ(fs::symlink_status(saves / "a.dat.damaged").type(), row.aside) << row.name;
+    const bool regular = fs::symlink_status(saves / "a.dat").type() == fs::file_type::regular;
+    EXPECT_TRUE(regular && saves.read("a.dat") == model.read("a.dat")) << row.name;
+  }
+}
+
+TEST(StorageTest, AFileThatCannotBeReadIsReportedSoAndSetAsideWhole) {
+  const TempFolder saves;
+  saveCoins(saves, 1234);
+  saves.write("a.dat", "[s]\ncoins=7\n");
+  fs::permissions(saves / "a.dat", fs::perms::none);
+  fs::permissions(saves.path(), fs::perms::all);
+  EXPECT_EXIT(
+      {
+        asAnotherUser();
+        Storage storage(saves.path());
+        SaveFile& file = storage.file("a.dat");
+        const bool served = file.damaged() && file.number("s", "coins", -1) == 1234;
+        file.set("s", "coins", 1235);
+        storage.flush();
+        std::exit(served ? 0 : 1);
+      },
+      testing::ExitedWithCode(0),
+      "^zorvi: [^\n]*a.dat cannot be read \\(Permission denied\\) and was set aside as a.dat.damaged\n$");
+  fs::permissions(saves / "a.dat.damaged", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(saves.read("a.dat.damaged"), "[s]\ncoins=7\n");
+  EXPECT_EQ(coinsIn(saves), 1235);
 }
 
 TEST(StorageTest, AnUpdateIsNotMixedWithWhatAnotherGameWroteWhileItRan) {

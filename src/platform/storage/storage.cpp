@@ -3,11 +3,15 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iostream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/math/geometry.h"
 #include "platform/storage/disk.h"
@@ -54,17 +58,34 @@ bool isWhole(std::string_view text) {
   return inSection;
 }
 
-// A file's contents if they are whole. `there` tells whether there is such a file at all.
-std::optional<std::string> readWhole(const fs::path& path, bool& there) {
-  there = true;
+// Far above what a save holds; anything larger is no save of ours.
+constexpr std::size_t kLargestFile = 1 << 20;
+
+struct Found {
+  enum class Kind { nothing, whole, damaged };
+  Kind kind = Kind::nothing;
+  // The contents when whole; otherwise what is wrong.
+  std::string text;
+};
+
+Found readWhole(const fs::path& path) {
+  SmallFile file;
   try {
-    auto text = readFile(path);
-    there = text.has_value();
-    if (text && text->starts_with("\xef\xbb\xbf")) text->erase(0, 3);
-    return text && isWhole(*text) ? text : std::nullopt;
-  } catch (const std::system_error&) {
-    return std::nullopt;
+    file = readSmallFile(path, kLargestFile);
+  } catch (const std::system_error& error) {  // a file that is there, and that may be whole, is kept aside
+    return {Found::Kind::damaged, fmt::format("cannot be read ({})", error.code().message())};
   }
+  if (!file.found) return {};
+  if (!file.unfit.empty()) return {Found::Kind::damaged, file.unfit};
+  std::string& text = file.contents;
+  if (text.starts_with("\xef\xbb\xbf")) text.erase(0, 3);
+  if (!isWhole(text)) return {Found::Kind::damaged, "is damaged"};
+  return {Found::Kind::whole, std::move(text)};
+}
+
+bool isThere(const fs::path& path) {
+  std::error_code unknown;
+  return fs::symlink_status(path, unknown).type() != fs::file_type::not_found;
 }
 
 }  // namespace
@@ -73,10 +94,17 @@ struct SaveFile::State {
   fs::path path, copy;
   std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections;
   std::string stamp;
-  bool exists = false, changed = false, damaged = false, failing = false;
+  bool exists = false, changed = false, failing = false;
+  // Found damaged or unreadable, and to be set aside for what `damage` says.
+  bool damaged = false;
+  std::string damage;
+  // Gone from the disk while the memory holds it, and not yet reported.
+  bool lost = false;
   // A write that changed nothing still holds the file as read until the frame ends, so that the update's
   // later writes are not mixed with what another game has written meanwhile.
   bool held = false;
+
+  bool due(bool retryFailed) const { return (changed || damaged) && (retryFailed || !failing); }
 
   const std::string* find(std::string_view section, std::string_view key) const {
     const auto values = sections.find(section);
@@ -110,8 +138,8 @@ struct SaveFile::State {
 
   // The copy is a convenience: the file itself is what a failure is reported for.
   void keepCopy(const std::string& text) const {
-    bool there = false;
-    if (readWhole(copy, there) == text) return;
+    const Found kept = readWhole(copy);
+    if (kept.kind == Found::Kind::whole && kept.text == text) return;
     try {
       replaceFile(copy, text, false);
     } catch (const std::system_error&) {
@@ -122,12 +150,18 @@ struct SaveFile::State {
   // With a repair to come, the damaged file stays in its place too, so that a kill now loses nothing.
   void setAside() {
     fs::path aside = path.string() + ".damaged";
-    for (int n = 2; fs::exists(aside); ++n) aside = fmt::format("{}.damaged{}", path.string(), n);
+    for (int n = 2; isThere(aside); ++n) aside = fmt::format("{}.damaged{}", path.string(), n);
     std::error_code noLink;
     if (changed) fs::create_hard_link(path, aside, noLink);
-    if ((!changed || noLink) && fs::exists(path)) fs::rename(path, aside);
-    report(fmt::format("{} is damaged and was set aside as {}", path.string(), aside.filename().string()));
+    if ((!changed || noLink) && isThere(path)) fs::rename(path, aside);
+    report(fmt::format("{} {} and was set aside as {}", path.string(), damage, aside.filename().string()));
     damaged = false;
+  }
+
+  // Says whether the file has gone since it was read or written, and is to be written back.
+  bool lostFromDisk() {
+    if (exists && !changed && !damaged && fileStamp(path) == kMissing) changed = lost = true;
+    return std::exchange(lost, false);
   }
 };
 
@@ -145,27 +179,28 @@ void SaveFile::refresh() {
   std::string stamp = fileStamp(s.path);
   if (stamp == s.stamp) return;
   s.stamp = std::move(stamp);
-  bool there = false;
-  auto text = readWhole(s.path, there);
-  if (text) s.keepCopy(*text);
-  s.damaged = !text && there;
-  if (!text && s.exists) {  // spoilt or gone during play, perhaps with its whole folder: memory has it yet
+  Found found = readWhole(s.path);
+  s.damaged = found.kind == Found::Kind::damaged;
+  if (s.damaged) s.damage = found.text;
+  if (found.kind == Found::Kind::whole) s.keepCopy(found.text);
+  if (found.kind != Found::Kind::whole && s.exists) {  // spoilt or gone during play: memory has it yet
     s.changed = true;
+    s.lost = found.kind == Found::Kind::nothing;
     return;
   }
   if (s.damaged) {
-    text = readWhole(s.copy, there);
-    s.changed = text.has_value();
+    found = readWhole(s.copy);
+    s.changed = found.kind == Found::Kind::whole;
   }
   s.sections.clear();
-  s.exists = text.has_value();
-  if (text) s.parse(*text);
+  s.exists = found.kind == Found::Kind::whole;
+  if (s.exists) s.parse(found.text);
 }
 
 bool SaveFile::flush(bool retryFailed) {
   State& s = *state_;
   s.held = false;
-  if ((!s.changed && !s.damaged) || (s.failing && !retryFailed)) return false;
+  if (!s.due(retryFailed)) return false;
   const bool writing = s.changed;
   try {
     if (s.damaged) s.setAside();
@@ -238,10 +273,27 @@ SaveFile& Storage::file(std::string_view name) {
   return found;
 }
 
-void Storage::endFrame() { write(++frames_ % kFramesPerSecond == 0); }
+void Storage::endFrame() { write(++frames_ % kFramesPerSecond == 0, false); }
 
-void Storage::write(bool retryFailed) {
+void Storage::write(bool retryFailed, bool closing) {
+  const bool due =
+      std::ranges::any_of(files_, [&](const auto& file) { return file.second.state_->due(retryFailed); });
+  if (due || closing) writeBackLosses();
   for (auto& [name, saved] : files_) writes_ += saved.flush(retryFailed) ? 1 : 0;
+}
+
+// A file that went away during play, perhaps with its whole folder, would otherwise come back only once
+// something in it changes.
+void Storage::writeBackLosses() {
+  std::vector<std::string> lost;
+  for (auto& [name, saved] : files_) {
+    if (saved.state_->lostFromDisk()) lost.push_back(saved.state_->path.string());
+  }
+  if (lost.empty()) return;
+  const fs::path home = folder_.empty() ? "." : folder_;
+  const std::string what = isThere(home) ? fmt::format("{}", fmt::join(lost, ", ")) : folder_;
+  report(fmt::format("{} {} removed during play; the game writes back what it holds", what,
+                     isThere(home) && lost.size() > 1 ? "were" : "was"));
 }
 
 }  // namespace zorvi

@@ -51,15 +51,16 @@ class Storage {
   // The file as it stands now.
   SaveFile& file(std::string_view name);
 
-  // Writes every changed file.
-  void flush() { write(true); }
+  // Writes every changed file, and every file that went from the disk during play.
+  void flush() { write(true, true); }
   // The same at a frame's end, where a write that failed is tried again only once a second.
   void endFrame();
   // How many times a file has been written.
   int writes() const { return writes_; }
 
  private:
-  void write(bool retryFailed);
+  void write(bool retryFailed, bool closing);
+  void writeBackLosses();
 
   std::string folder_;
   std::map<std::string, SaveFile, std::less<>> files_;
