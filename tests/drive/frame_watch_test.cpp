@@ -5,7 +5,7 @@
 namespace zorvi {
 namespace {
 
-using std::chrono_literals::operator""ms;
+using namespace std::chrono_literals;
 
 // Stops all frames once its room has played a few.
 class Stuck : public Instance {
