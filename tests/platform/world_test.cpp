@@ -122,6 +122,27 @@ TEST_F(WorldTest, ATouchInsideOneFrameIsDeliveredOverTwoAndKeepsItsPlace) {
   EXPECT_EQ(touch.overlay, (Vec2{30, 40}));
 }
 
+// Else a control made where one finger lands as another lifts could be worked at once, and make another.
+TEST_F(WorldTest, WhatIsMadeDuringAFrameSeesItsTouchesWithoutTheirPressesAndReleases) {
+  driver.hand().down({10, 20}, 1);
+  driver.step();
+  driver.hand().down({30, 40}, 0);
+  driver.hand().up(1);
+  driver.game().input().turnWheel(2);
+  const Instance* made = nullptr;
+  witness("a").once = [&] { made = &driver.world().spawn("rock", 0, 0, 0); };
+  driver.step();
+  const Input& live = witness("a").input();
+  ASSERT_TRUE(made && live.touch(0).pressed && live.touch(1).released && live.wheel() == 2);
+  const Input& settled = made->input();
+  EXPECT_TRUE(!settled.touch(0).pressed && settled.touch(0).held && !settled.touch(1).released);
+  EXPECT_EQ(settled.touch(0).overlay, (Vec2{30, 40}));
+  EXPECT_EQ(settled.wheel(), 0);
+  driver.hand().up(0);
+  driver.step();
+  EXPECT_TRUE(made->input().touch(0).released);
+}
+
 TEST_F(WorldTest, PlayersHaveNoKeyButBack) {
   Input& input = driver.game().input();
   input.keyDown(Key::back);

@@ -30,7 +30,8 @@ Spread spreadOf(std::vector<double> samples) {
 
 Driver::Driver(const DriveOptions& options)
     : renderer_(options.pixels ? makeOffscreenRenderer() : std::make_unique<NullRenderer>()),
-      monkeyRandom_(~options.game.seed) {
+      monkeyRandom_(~options.game.seed),
+      watch_(options.frameLimit) {
   Content content = zorviContent();
   if (options.amend) options.amend(content);
   game_ = std::make_unique<Game>(options.game, std::move(content), sharedAssets(), *renderer_, mixer_);
@@ -38,9 +39,15 @@ Driver::Driver(const DriveOptions& options)
 
 Driver::~Driver() = default;
 
+void Driver::stepWatched() {
+  watch_.begin(game_->frame() + 1, room());
+  game_->step();
+  watch_.end();
+}
+
 // The last frame is left undrawn until its picture is asked for.
 void Driver::runFrame(int framesLeft) {
-  game_->step();
+  stepWatched();
   if (framesLeft == kFramesDrawn) game_->render();
   renderer_->finish();  // as showing a frame would; work that queues up holds on to its memory
 }
@@ -148,7 +155,7 @@ Measurement Driver::bench(int frames) {
     if (Player* playing = player(); playing && !playing->over(world())) playing->play(world(), fingers);
     const long callsBefore = game_->painter().drawCalls();
     const auto start = Time::now();
-    game_->step();
+    stepWatched();
     logic.push_back(msSince(start));
     game_->render();
     renderer_->finish();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drive/frame_watch.h"
 #include "drive/player.h"
 
 namespace zorvi {
@@ -14,6 +15,8 @@ namespace zorvi {
 struct DriveOptions {
   GameOptions game;
   bool pixels = false;
+  // A frame that runs longer than this ends the process with a message naming it.
+  std::chrono::milliseconds frameLimit = std::chrono::seconds(20);
   // Changes the content before the game starts: for fixtures.
   std::function<void(Content&)> amend;
 };
@@ -78,6 +81,7 @@ class Driver {
 
  private:
   void runFrame(int framesLeft);
+  void stepWatched();
   Player* player();
   void requirePrompt();
   void collectSounds();
@@ -89,6 +93,7 @@ class Driver {
   int playerVisit_ = -1;
   Random monkeyRandom_;
   std::vector<std::string_view> sounds_;
+  FrameWatch watch_;
 };
 
 // The baked assets, loaded once for all drivers.

@@ -7,6 +7,7 @@
 namespace zorvi {
 
 // Pokes at the game at random: taps, holds and drags with up to five fingers, back keys, prompt answers.
+// Now and then a finger lands in the frame and on the spot that another lifts from.
 class Monkey {
  public:
   Monkey(Game& game, Random& random) : game_(game), random_(random) {}
@@ -22,7 +23,8 @@ class Monkey {
 
   bool chance(int oneIn) { return random_.integer(1, oneIn) == 1; }
   Vec2 somewhere();
-  void moveFinger(int touch);
+  void land(int touch, Vec2 point);
+  bool moveFinger(int touch);
 
   Game& game_;
   Random& random_;

@@ -25,7 +25,7 @@ struct Lesson {
 void guideKitchen(Game& game, objI_mano& hand) {
   if (!hand.showsDrag()) return;
   int& feedings = game.state<Lesson>().conteoDarComida;
-  if (game.input().touch().released && hand.first<obj_monito>()->skeleton().playing("tragando")) ++feedings;
+  if (hand.input().touch().released && hand.first<obj_monito>()->skeleton().playing("tragando")) ++feedings;
   if (feedings >= kFeedings || inicial(game).saves.map(SaveMap::refri).entries().empty()) {
     hand.pointAtRightArrow();
   }

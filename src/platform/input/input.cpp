@@ -4,6 +4,8 @@
 
 namespace zorvi {
 
+Input::Input(bool developer) : developer_(developer), settled_(new Input(developer, nullptr)) {}
+
 void Input::touchDown(int index, Vec2 overlay, Vec2 raw) {
   waiting_.push_back({false, index, Change::down, overlay, raw});
 }
@@ -38,20 +40,32 @@ void Input::beginFrame() {
   setView(view_);
 }
 
+void Input::settle() {
+  if (!settled_) return;
+  settled_->touches_ = touches_;
+  settled_->keys_ = keys_;
+  settled_->pointer_ = pointer_;
+  settled_->view_ = view_;
+  settled_->consume();
+}
+
 void Input::setView(Vec2 corner) {
   view_ = corner;
   for (Touch& touch : touches_) touch.room = touch.overlay + corner;
+  settle();
 }
 
 void Input::consume() {
   for (Press& press : touches_) press.pressed = press.released = false;
   for (Press& press : keys_) press.pressed = press.released = false;
   wheel_ = 0;
+  settle();
 }
 
 void Input::drop() {
   for (Press& press : touches_) press = {};
   keys_ = {};
+  settle();
 }
 
 }  // namespace zorvi

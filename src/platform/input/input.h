@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/math/geometry.h"
@@ -28,7 +29,7 @@ struct Touch : Press {
 // The player's input as it stands in this frame. The mouse is touch 0.
 class Input {
  public:
-  explicit Input(bool developer) : developer_(developer) {}
+  explicit Input(bool developer);
 
   const Touch& touch(int index = 0) const { return touches_.at(index); }
   const std::array<Touch, kTouches>& touches() const { return touches_; }
@@ -37,6 +38,9 @@ class Input {
   int wheel() const { return wheel_; }
   // Where the mouse is in the overlay, with or without its button down.
   Vec2 pointer() const { return pointer_; }
+  // The same input without this frame's presses, releases and wheel, for what was made during the frame:
+  // the touches that made a control cannot also work it.
+  const Input& settled() const { return *settled_; }
 
   // What the window or the driver reports. A frame takes one press or release of each finger and key;
   // the rest waits for the next.
@@ -65,7 +69,11 @@ class Input {
     Vec2 overlay, raw;
   };
 
+  Input(bool developer, std::nullptr_t /*unsettled*/) : developer_(developer) {}
+  void settle();
+
   bool developer_;
+  std::unique_ptr<Input> settled_;
   std::array<Touch, kTouches> touches_{};
   std::array<Press, 'Z' + 1> keys_{};
   std::vector<Event> waiting_;

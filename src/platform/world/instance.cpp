@@ -99,7 +99,10 @@ void Instance::destroy() {
 }
 
 World& Instance::world() const { return game_->world(); }
-const Input& Instance::input() const { return game_->input(); }
+const Input& Instance::input() const {
+  const Input& input = game_->input();
+  return madeIn_ == game_->frame() ? input.settled() : input;
+}
 Audio& Instance::audio() const { return game_->audio(); }
 Random& Instance::random() const { return game_->random(); }
 Storage& Instance::storage() const { return game_->storage(); }

@@ -105,6 +105,7 @@ class Instance {
 
   Game& game() const { return *game_; }
   World& world() const;
+  // The player's input, without the presses and releases of the frame in which the instance was made.
   const Input& input() const;
   Audio& audio() const;
   Random& random() const;
@@ -131,6 +132,7 @@ class Instance {
   Game* game_ = nullptr;
   const KindEntry* kind_ = nullptr;
   InstanceId id_;
+  long madeIn_ = 0;  // the game's frame
   bool alive_ = true;
   Sprite sprite_;
   double frame_ = 0;

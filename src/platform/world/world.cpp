@@ -81,6 +81,7 @@ Instance& World::adopt(std::unique_ptr<Instance> owned, KindEntry& kind, Vec3 at
   made.id_ = {&slots_, slot, slots_[slot].generation};
   made.game_ = &game_;
   made.kind_ = &kind;
+  made.madeIn_ = game_.frame();
   made.moveTo({at.x, at.y});
   made.depth = at.z;
   if (kind.row->space == Space::overlay) made.space = Space::overlay;
