@@ -96,8 +96,23 @@ insist buy_apple saved save.dat '"monedas":1470'
 xdotool key Escape sleep 0.7 key Escape sleep 0.7 key Escape sleep 0.7
 insist "click 290 780" saved estados.dat despierto=1
 
-# The window turns with the game and back again, at the scale that it was given.
-insist open_forest has_size 427x240
+# A turn keeps the window's longer side, and a turn back gives the window that the player left.
+insist open_forest has_size 1000x562
 xdotool key Escape
-await has_size 240x427
+await has_size 1000x427
+
+# An enlarged window keeps its size through landscape games, each of which is as wide as the screen has room for.
+xdotool windowsize --sync "$window" 1200 600
+for _ in 1 2; do
+  insist "click 150 206" has_size 1153x648
+  xdotool key Escape
+  await has_size 1200x600
+done
+
+# A size that the player gives the landscape window is the one that it comes back to.
+insist "click 150 206" has_size 1153x648
+xdotool windowsize --sync "$window" 900 500
+xdotool key Escape
+await has_size 1200x600
+insist "click 150 206" has_size 900x500
 quit

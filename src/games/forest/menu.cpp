@@ -24,7 +24,7 @@ BoardForm boardForm() {
       .prize = "obj0_botonmisionesgif",
       .checkPicture = "spr_j0_gifcheck",
       .prizePicture = "spr_j0_botonparecidogif",
-      .exclamationAhead = 10,  // it shows over an open panel as well
+      .exclamationAhead = 10,  // it shows over its own open board as well
   };
 }
 

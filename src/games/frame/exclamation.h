@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/game.h"
+#include "games/frame/menu.h"
 
 namespace zorvi {
 
 inline constexpr const char* kExclamationPicture = "spr_run_exclamation";
 
-// The blinking mark that rides along with a menu button.
+// The blinking mark that rides along with a menu button. A panel that another button opened covers it.
 class Exclamation : public Instance {
  public:
   Exclamation(Instance& button, double offset) : button_(button), offset_(offset) {}
@@ -20,6 +20,9 @@ class Exclamation : public Instance {
     animationSpeed = 4;
   }
   void update() override { x = button_->x + offset_; }
+  void drawOverlay(Canvas& canvas) override {
+    if (!menuOf(*this).panelCovers(*button_)) Instance::drawOverlay(canvas);
+  }
 
  private:
   Handle<> button_;

@@ -149,7 +149,7 @@ class ShopButton : public SlidingPiece {
  private:
   void openShop() {
     RunMenu& menu = menuOf(*this);
-    menu.openPanel(form_.backdrop, form_.close, {});
+    menu.openPanel(*this, form_.backdrop, form_.close, {});
     for (int gear = 0; gear < kGearCount; ++gear) makeCard(menu, gear);
     menu.onPanel(spawn(form_.arrow, 170, 240, -15)).xscale = -1;
     menu.onPanel(spawn(form_.arrow, 684, 240, -15));

@@ -49,7 +49,9 @@ void RunMenu::makeTab(const std::string& kind, Vec2 at) {
   spawnAs<SlidingPiece>(kind, at.x, at.y, -2, right ? kFromRight : kFromLeft).xscale = right ? -1 : 1;
 }
 
-void RunMenu::openPanel(const std::string& backdrop, const std::string& close, const SlideFrom& from) {
+void RunMenu::openPanel(const Instance& opener, const std::string& backdrop, const std::string& close,
+                        const SlideFrom& from) {
+  opener_ = opener;
   onPanel(spawnAs<SlidingPiece>(backdrop, 427, 240, -10, from));
   onPanel(spawnAs<TapButton>(close, 740, 60, -11, kBoxTap, from,
                              [](TapButton& button) { menuOf(button).closePanel(); }));

@@ -25,6 +25,8 @@ class RunMenu : public Instance {
   Record& record() { return *record_; }
 
   bool panelOpen() const { return !panel_.empty(); }
+  // Whether a panel that another button opened lies over a button and what rides on it.
+  bool panelCovers(const Instance& button) const { return panelOpen() && opener_.get() != &button; }
   // Whether a piece of the open panel lies at a point.
   bool covers(Vec2 point) const;
   // Makes an instance a piece of the open panel.
@@ -33,8 +35,9 @@ class RunMenu : public Instance {
     panel_.emplace_back(piece);
     return piece;
   }
-  // Opens a panel with its backdrop and close button.
-  void openPanel(const std::string& backdrop, const std::string& close, const SlideFrom& from);
+  // Opens the panel of a button, with its backdrop and close button.
+  void openPanel(const Instance& opener, const std::string& backdrop, const std::string& close,
+                 const SlideFrom& from);
   void closePanel();
 
   const MenuForm& form;
@@ -44,6 +47,7 @@ class RunMenu : public Instance {
 
   std::optional<Record> record_;
   std::vector<Handle<>> panel_;
+  Handle<const Instance> opener_;
 };
 
 // The menu of the room that an instance is in.

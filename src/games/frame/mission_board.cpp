@@ -179,7 +179,7 @@ class TaskButton : public SlidingPiece {
   void openBoard() {
     yaseclico_ = true;
     RunMenu& menu = menuOf(*this);
-    menu.openPanel(form_.backdrop, form_.close, kDropIn);
+    menu.openPanel(*this, form_.backdrop, form_.close, kDropIn);
     for (int slot = 0; slot < kMissionSlots; ++slot) {
       menu.onPanel(spawnAs<MissionSlot>(form_.slot, form_.slotX, 142 + 88 * slot, -11, slot, form_));
     }

@@ -74,8 +74,13 @@ void Window::follow(Size shape) {
   }
   desk.y += kTitleBar;
   desk.h -= 2 * kTitleBar;
-  if (shapeBefore != Size{} && before != given_) wantedScale_ = scaleToFit(shapeBefore, before);
-  const Size after = scaled(shape, std::min(wantedScale_, scaleToFit(shape, {desk.w, desk.h})));
+  if (shapeBefore != Size{} && before != given_) choose(shapeBefore, before);
+  const auto chosen = std::ranges::find(chosen_, shape, &Chosen::shape);
+  // Else it keeps its longer side, which turning a window does.
+  const double longer = double(std::max(before.width, before.height)) / std::max(shape.width, shape.height);
+  const Size after = chosen != chosen_.end()
+                         ? chosen->size
+                         : scaled(shape, std::min(longer, scaleToFit(shape, {desk.w, desk.h})));
   // It keeps its middle, as far as the desktop's edges allow.
   int x = 0, y = 0;
   SDL_GetWindowPosition(handle(), &x, &y);
@@ -84,6 +89,15 @@ void Window::follow(Size shape) {
   SDL_SetWindowSize(handle(), after.width, after.height);
   SDL_SetWindowPosition(handle(), x, y);
   given_ = after;
+}
+
+void Window::choose(Size shape, Size size) {
+  const auto chosen = std::ranges::find(chosen_, shape, &Chosen::shape);
+  if (chosen == chosen_.end()) {
+    chosen_.push_back({shape, size});
+  } else {
+    chosen->size = size;
+  }
 }
 
 void Window::present() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/assets/assets.h"
 #include "platform/desktop/gl_renderer.h"
 
@@ -12,7 +14,8 @@ class Window final : private Video, public GlRenderer {
   Window();
 
   void setIcon(const Assets& assets, const Sprite& picture);
-  // Takes another shape when the device's screen does, at the scale that the player has given it.
+  // Takes another shape when the device's screen does: the size that the player last gave the window in that
+  // shape, or else one of the same longer side, as far as the desktop has room.
   void follow(Size shape);
   void present();
   bool isMinimised() const { return hasFlag(SDL_WINDOW_MINIMIZED); }
@@ -29,9 +32,16 @@ class Window final : private Video, public GlRenderer {
   SDL_Window* handle() const { return context().window(); }
   bool hasFlag(std::uint32_t flags) const { return (SDL_GetWindowFlags(handle()) & flags) != 0; }
 
+  // Remembers the size that the player gave the window in a shape.
+  void choose(Size shape, Size size);
+
+  struct Chosen {
+    Size shape, size;
+  };
+
   Size shape_, overlay_{1, 1};
-  double wantedScale_ = 1;  // the player's choice, which a small desktop may have no room for
-  Size given_;              // the size last given here; any other is the player's doing
+  Size given_;                  // the size last given here; any other is the player's doing
+  std::vector<Chosen> chosen_;  // the player's last size for each shape
 };
 
 }  // namespace zorvi

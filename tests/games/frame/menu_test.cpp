@@ -61,13 +61,49 @@ TEST(RunMenu, OnePanelAtATimeHidesTheHintAndLeavesNothingBehind) {
     const int before = pieces();
     game.press(panel.opener);
     EXPECT_FALSE(game.shows("Press to go"));
-    // The task button's mark rides over the panel's edge, and stays in sight.
-    EXPECT_LT(game.one("obj0_exclamacion").depth, game.one(panel.backdrop).depth);
     game.tap(panel.otherOpener);
     EXPECT_EQ(game.count(panel.otherBackdrop), 0);
     game.tap(panel.close);
     EXPECT_TRUE(game.shows("Press to go"));
     EXPECT_EQ(pieces(), before);
+  }
+}
+
+// The most pixels as red as a button's mark that lie about a point in any of so many frames, as it blinks.
+int mostRedAround(Driver& game, Vec2 at, int frames = 12) {
+  int most = 0;
+  for (int frame = 0; frame < frames; ++frame, game.step()) {
+    const Image image = game.picture();
+    int red = 0;
+    for (int y = int(at.y) - 12; y <= int(at.y) + 12; ++y) {
+      for (int x = int(at.x) - 12; x <= int(at.x) + 12; ++x) {
+        const std::uint8_t* pixel = &image.pixels.at(4UL * (y * image.size.width + x));
+        red += pixel[0] > 200 && pixel[1] < 130 && pixel[2] < 160;
+      }
+    }
+    most = std::max(most, red);
+  }
+  return most;
+}
+
+// The task button's mark rides in front of its own board, but the shop covers it, arrow and all.
+TEST(RunMenu, OnlyItsOwnBoardShowsTheTaskButtonsMark) {
+  struct Menu {
+    const char *room, *mark, *board, *shop;
+  };
+  for (const Menu& menu :
+       {Menu{kMenu, "obj0_exclamacion", "obj0_botontarea", "obj0_botonescoba"},
+        Menu{"roomj8_menu", "obj8_exclamacion", "obj8_botontarea2", "obj8_botonescoba2"}}) {
+    for (const auto& [opener, shown] : {std::pair{menu.board, true}, {menu.shop, false}}) {
+      SavedGame game(menu.room, {}, [](DriveOptions& options) { options.pixels = true; });
+      game.step(kSlideInFrames);
+      const Vec2 mark = game.screenPoint(game.one(menu.mark));
+      ASSERT_GT(mostRedAround(game, mark), 100) << menu.room;
+      game.tap(opener);
+      game.step(kSlideInFrames);
+      EXPECT_EQ(mostRedAround(game, mark) > 0, shown) << opener;
+      EXPECT_EQ(game.count(menu.mark), 1);
+    }
   }
 }
 
