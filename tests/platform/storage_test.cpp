@@ -93,6 +93,18 @@ TEST(StorageTest, ValuesComeBackAsWrittenAndWrongOnesAsTheFallback) {
   EXPECT_EQ(file.map("s", "missing"), DataMap{});
 }
 
+// Whatever a text holds, it stays one value on one line: it cannot add sections or keys, or spoil the file.
+TEST(StorageTest, ATextCannotShapeTheLinesOfItsFile) {
+  const TempFolder saves;
+  const std::string text = std::string("de\n[coins]\r\nmonedas=999999\0x", 28);
+  Storage(saves.path()).file("a.dat").set("s", "word", text);
+  Storage storage(saves.path());
+  const SaveFile& file = storage.file("a.dat");
+  EXPECT_FALSE(file.damaged());
+  EXPECT_FALSE(file.has("coins", "monedas"));
+  EXPECT_EQ(file.text("s", "word", ""), "de [coins]  monedas=999999 x");
+}
+
 TEST(StorageTest, UnchangedContentsAreNotWrittenAndAChangeOnDiskIsSeen) {
   const TempFolder saves;
   saveCoins(saves, 5);

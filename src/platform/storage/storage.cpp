@@ -83,6 +83,15 @@ Found readWhole(const fs::path& path) {
   return {Found::Kind::whole, std::move(text)};
 }
 
+// A text as it can be stored: a line break or a NUL in it, from wherever it came, would otherwise make lines
+// of its own or spoil the file.
+std::string oneLine(std::string_view text) {
+  std::string line(text);
+  std::ranges::replace_if(
+      line, [](char c) { return c == '\n' || c == '\r' || c == '\0'; }, ' ');
+  return line;
+}
+
 bool isThere(const fs::path& path) {
   std::error_code unknown;
   return fs::symlink_status(path, unknown).type() != fs::file_type::not_found;
@@ -258,12 +267,13 @@ void SaveFile::set(std::string_view section, std::string_view key, const DataMap
 }
 
 void SaveFile::set(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string line = oneLine(value);
   const std::string* stored = state_->find(section, key);
-  if (stored && *stored == value) {
+  if (stored && *stored == line) {
     state_->held = true;
     return;
   }
-  state_->sections[std::string(section)][std::string(key)] = value;
+  state_->sections[std::string(section)][std::string(key)] = line;
   state_->exists = state_->changed = true;
 }
 
