@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/command_line.h"
 #include "app/content.h"
 #include "platform/desktop/play.h"
 
@@ -16,8 +17,7 @@ int run(int argc, char** argv) {
   app.set_version_flag("--version", "zorvi " ZORVI_VERSION);
   app.add_option("--saves", options.saves, "The folder of saved files, in place of the player's own")
       ->type_name("DIR")
-      ->check(CLI::Validator(
-          [](const std::string& folder) { return folder.empty() ? "needs the name of a folder" : ""; }, ""));
+      ->check(folderName());
   app.add_flag("--developer", options.developer, "Turn on the developer keys and the debug output");
   try {
     app.parse(argc, argv);

@@ -44,7 +44,7 @@ std::vector<Vec2> newSpots(Driver& game, Seen& seen) {
   std::vector<Vec2> spots;
   for (const Instance& instance : world.all()) {
     if (instance.shape().empty() || !seen.insert(identity(instance)).second) continue;
-    const Vec2 point = world.onScreen(instance, instance.bounds().centre());
+    const Vec2 point = game.screenPoint(instance);
     if (screen.contains(point)) spots.push_back(point);
   }
   return spots;

@@ -4,16 +4,14 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/command_line.h"
 #include "drive/script.h"
 
 int main(int argc, char** argv) try {
   zorvi::DriveOptions options;
   bool phone = false, noVideo = false, noPixels = false;
   CLI::App app("Zorvi with no window, driven by commands on standard input", "zorvi-drive");
-  app.add_option("--saves", options.game.saves, "The saves folder")
-      ->required()
-      ->check(CLI::Validator(
-          [](const std::string& folder) { return folder.empty() ? "needs the name of a folder" : ""; }, ""));
+  app.add_option("--saves", options.game.saves, "The saves folder")->required()->check(zorvi::folderName());
   app.add_option("--seed", options.game.seed, "The seed of the random source");
   app.add_option("--now", options.game.now, "Stops the wall clock at this date, in days since 1970");
   app.add_option("--language", options.game.language, "The language that the device reports");

@@ -92,12 +92,8 @@ void Window::follow(Size shape) {
 }
 
 void Window::choose(Size shape, Size size) {
-  const auto chosen = std::ranges::find(chosen_, shape, &Chosen::shape);
-  if (chosen == chosen_.end()) {
-    chosen_.push_back({shape, size});
-  } else {
-    chosen->size = size;
-  }
+  std::erase_if(chosen_, [&](const Chosen& chosen) { return chosen.shape == shape; });
+  chosen_.push_back({shape, size});
 }
 
 void Window::present() {

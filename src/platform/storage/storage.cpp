@@ -175,7 +175,7 @@ struct SaveFile::State {
 };
 
 SaveFile::SaveFile(std::string folder, std::string name) : state_(std::make_unique<State>()) {
-  const fs::path home = folder.empty() ? "." : std::move(folder);
+  const fs::path home = std::move(folder);
   state_->copy = home / kCopiesFolder / name;
   state_->path = home / std::move(name);
 }
@@ -300,10 +300,10 @@ void Storage::writeBackLosses() {
     if (saved.state_->lostFromDisk()) lost.push_back(saved.state_->path.string());
   }
   if (lost.empty()) return;
-  const fs::path home = folder_.empty() ? "." : folder_;
-  const std::string what = isThere(home) ? fmt::format("{}", fmt::join(lost, ", ")) : folder_;
-  report(fmt::format("{} {} removed during play; the game writes back what it holds", what,
-                     isThere(home) && lost.size() > 1 ? "were" : "was"));
+  const bool folderGone = !isThere(folder_);
+  report(fmt::format("{} {} removed during play; the game writes back what it holds",
+                     folderGone ? folder_ : fmt::format("{}", fmt::join(lost, ", ")),
+                     !folderGone && lost.size() > 1 ? "were" : "was"));
 }
 
 }  // namespace zorvi

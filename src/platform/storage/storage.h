@@ -45,7 +45,8 @@ class SaveFile {
 // The saves folder.
 class Storage {
  public:
-  explicit Storage(std::string folder) : folder_(std::move(folder)) {}
+  // An empty name is the working folder.
+  explicit Storage(std::string folder) : folder_(folder.empty() ? "." : std::move(folder)) {}
   ~Storage() { flush(); }
 
   // The file as it stands now.
