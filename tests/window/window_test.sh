@@ -72,6 +72,39 @@ open_forest() {
   click 90 780
   click 150 206
 }
+# Clicks a point of the landscape picture, which lies between bars in the window's middle.
+click_landscape() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  if ((WIDTH * 480 <= HEIGHT * 854)); then
+    xdotool mousemove --window "$window" $(($1 * WIDTH / 854)) $(((HEIGHT - 480 * WIDTH / 854) / 2 + $2 * WIDTH / 854))
+  else
+    xdotool mousemove --window "$window" $(((WIDTH - 854 * HEIGHT / 480) / 2 + $1 * HEIGHT / 480)) $(($2 * HEIGHT / 480))
+  fi
+  xdotool click 1 sleep 1
+}
+# Whether a button's red mark shows about a point of the landscape picture, in any of the frames of a second.
+mark_at() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  /usr/bin/python3 - "$X" "$Y" "$WIDTH" "$HEIGHT" "$1" "$2" <<'SEE'
+import sys, time
+from Xlib import X, display
+
+left, top, width, height, x, y = map(int, sys.argv[1:])
+scale = min(width / 854, height / 480)
+x = int(left + (width - 854 * scale) / 2 + x * scale) - 12
+y = int(top + (height - 480 * scale) / 2 + y * scale) - 12
+screen = display.Display().screen().root
+for _ in range(20):
+    pixels = screen.get_image(x, y, 25, 25, X.ZPixmap, 0xFFFFFFFF).data
+    red = sum(pixels[i + 2] > 200 and pixels[i + 1] < 130 and pixels[i] < 160 for i in range(0, len(pixels), 4))
+    if red > 20:
+        sys.exit(0)
+    time.sleep(0.05)
+sys.exit(1)
+SEE
+}
 
 # A first run with no sound card saves, and says nothing.
 ALSA_CONFIG_PATH=/dev/null SDL_AUDIODRIVER=alsa start
@@ -115,4 +148,12 @@ xdotool windowsize --sync "$window" 900 500
 xdotool key Escape
 await has_size 1200x600
 insist "click 150 206" has_size 900x500
+
+# An open panel covers the marks of the buttons beneath it, and the mission button's mark shows over its own board.
+await mark_at 789 262
+click_landscape 777 200 # the cloud shop
+! mark_at 789 262 || fail "The mission button's mark shows over the cloud shop"
+click_landscape 740 60 # its close button
+click_landscape 811 293 # the mission board
+await mark_at 789 262
 quit
