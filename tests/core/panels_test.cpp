@@ -31,7 +31,7 @@ TEST(Settings, ANameOfTwentyCharactersSurvivesARestartAsTyped) {
     stage.tap(kNameSlot);
     stage.cancel();
 
-    Driver later(stageOptions(stage.folder()));
+    Restarted later(stage.folder(), stageOptions(stage.folder()));
     later.enter("room_dormitorio");
     later.tap("objConfig_boton");
     EXPECT_TRUE(later.shows(name)) << name;

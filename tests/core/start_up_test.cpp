@@ -235,7 +235,7 @@ TEST(Player, AStockThatWasEatenUpStaysEmpty) {
   Stage stage;
   stage.player().saves.addToStock(SaveMap::refri, "sprite169", -3);
   stage.step();
-  Driver later(stageOptions(stage.folder()));
+  Restarted later(stage.folder(), stageOptions(stage.folder()));
   EXPECT_TRUE(inicial(later.game()).saves.map(SaveMap::refri).entries().empty());
 }
 

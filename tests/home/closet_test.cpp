@@ -52,7 +52,7 @@ TEST(Closet, WearingTakesOffWhatDoesNotGoWithItAndOutlastsARestart) {
     EXPECT_EQ(worn, expected) << closetKey(putOn);
   }
 
-  Driver restarted(optionsFor(game.folder()));
+  Restarted restarted(game.folder(), optionsFor(game.folder()));
   EXPECT_EQ(inicial(restarted.game()).outfit.varSombrero, kMenHat.piece);
   EXPECT_TRUE(wears(inicial(restarted.game()).outfit, kDress));
 

@@ -107,7 +107,7 @@ TEST(Shop, EveryItemOfClothingIsBoughtAtItsPriceWornAcrossARestartAndTakenOff) {
   for (const ClothingItem& item : receipts.clothing) {
     SCOPED_TRACE(closetKey(item));
     wearFromRail(game, item.tipo, item);
-    Driver restarted(optionsFor(game.folder()));
+    Restarted restarted(game.folder(), optionsFor(game.folder()));
     restarted.enter("room_dormitorio");
     EXPECT_TRUE(wears(inicial(restarted.game()).outfit, item));
     if (!canTakeOff(item.tipo)) continue;

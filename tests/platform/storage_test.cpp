@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 #include "support/test_game.h"
 
@@ -171,6 +172,40 @@ TEST(StorageTest, FilesGoneDuringPlayAreAllWrittenBackFromMemoryAndReportedOnce)
     EXPECT_THAT(saves.read("last-good/b.dat"), HasSubstr("name=Pip"));
     EXPECT_EQ(said, fmt::format("zorvi: {} was removed during play; the game writes back what it holds\n",
                                 row.wholeFolder ? saves.path() : saves / "b.dat"));
+  }
+}
+
+TEST(StorageTest, AGameHoldsItsFolderEvenOnceTheFolderWasRemovedDuringPlay) {
+  // Whether another game starts on the folder while it is gone, before the first writes again.
+  for (const bool anotherStarts : {false, true}) {
+    SCOPED_TRACE(anotherStarts);
+    const TempFolder saves;
+    saveCoins(saves, 5);
+    testing::internal::CaptureStderr();
+    Storage game(saves.path(), Storage::Use::playing);
+    EXPECT_THROW(Storage(saves.path(), Storage::Use::playing), FolderTaken);
+    fs::remove_all(saves.path());
+    std::optional<Storage> other;
+    if (anotherStarts) other.emplace(saves.path(), Storage::Use::playing);
+    game.file("a.dat").set("s", "coins", 6);
+    game.endFrame();
+    if (anotherStarts) {
+      EXPECT_EQ(coinsIn(saves), -1) << "written beside the other game";
+      other->file("a.dat").set("s", "coins", 1);
+      other.reset();
+    } else {
+      EXPECT_EQ(coinsIn(saves), 6);
+      EXPECT_THROW(Storage(saves.path(), Storage::Use::playing), FolderTaken);
+    }
+    game.file("a.dat").set("s", "coins", 7);
+    game.flush();
+    EXPECT_EQ(coinsIn(saves), anotherStarts ? 1 : 7);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, anotherStarts
+                        ? fmt::format("zorvi: another game took {} while it was gone; this one saves "
+                                      "nothing more there\n",
+                                      saves.path())
+                        : "");
   }
 }
 

@@ -26,6 +26,16 @@ void TempFolder::write(std::string_view name, std::string_view contents) const {
   std::ofstream(*this / name, std::ios::binary) << contents;
 }
 
+Restarted::Restarted(const TempFolder& played, DriveOptions options)
+    : Driver(copyFrom(played, std::move(options))) {}
+
+DriveOptions Restarted::copyFrom(const TempFolder& played, DriveOptions options) const {
+  namespace fs = std::filesystem;
+  fs::copy(played.path(), path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  options.game.saves = path();
+  return options;
+}
+
 DriveOptions optionsFor(const TempFolder& saves, std::uint64_t seed) {
   return {.game = {.saves = saves.path(), .seed = seed, .now = kTestNow}};
 }

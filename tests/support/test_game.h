@@ -30,6 +30,17 @@ class TempFolder {
   std::string path_;
 };
 
+// A game started on a copy of another's saves as they stand, as a restart would find them, while that game
+// plays on: a folder has one game at a time.
+class Restarted : private TempFolder, public Driver {
+ public:
+  // `options` are the restart's but for the folder.
+  Restarted(const TempFolder& played, DriveOptions options);
+
+ private:
+  DriveOptions copyFrom(const TempFolder& played, DriveOptions options) const;
+};
+
 // A desktop game without pixels on these saves, its clock standing at kTestNow.
 DriveOptions optionsFor(const TempFolder& saves, std::uint64_t seed = 1);
 

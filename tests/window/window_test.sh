@@ -110,8 +110,18 @@ SEE
 ALSA_CONFIG_PATH=/dev/null SDL_AUDIODRIVER=alsa start
 await has_size 364x648 # no taller than the screen
 await saved config.dat PreguntarComentario=0
+
+# A second game on the same folder says why it cannot play, and stops without showing a window.
+status=0
+refused=$(timeout 60 "$zorvi" --saves "$saves" 2>&1) || status=$?
+[[ $status == 1 && $refused == "zorvi: $saves is in use by another game (process $game): "* ]] ||
+  fail "A second game on the folder gave status $status and: $refused"
 quit
 [[ ! -s $scratch/said ]] || fail "It should have been silent"
+
+# One that was killed leaves the folder free for the next.
+SDL_AUDIODRIVER=dummy start
+kill -KILL "$game" && ! wait "$game"
 
 # Past the tutorial, and hurried through the opening scene by a developer's key.
 sed -i s/PreguntarComentario=0/PreguntarComentario=1/ "$saves/config.dat"

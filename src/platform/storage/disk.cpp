@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <optional>
 #include <system_error>
 
@@ -93,7 +94,91 @@ OpenFile freshFile(const std::string& path) {
   return OpenFile(descriptor);
 }
 
+bool isRegular(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Never through a link, and never waiting on a pipe.
+int openLockFile(const std::string& path, int access) {
+  return ::open(path.c_str(), access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+}
+
+// The process that wrote its number into a lock file, or 0.
+int holderOf(int descriptor) {
+  std::array<char, 32> text{};
+  const auto count = ::pread(descriptor, text.data(), text.size(), 0);
+  int process = 0;
+  if (count > 0) std::from_chars(text.data(), text.data() + count, process);
+  return process;
+}
+
+constexpr std::string_view kLockName = "zorvi.lock";
+
 }  // namespace
+
+FolderLock::FolderLock(std::filesystem::path folder)
+    : folder_(std::move(folder)), path_(folder_ / kLockName), descriptor_(take()) {}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+int FolderLock::take() const {
+  std::error_code unmade;  // then the lock file cannot be made either
+  std::filesystem::create_directories(folder_, unmade);
+  // Anything but a regular file in its place is no lock of anybody's, and goes.
+  int descriptor = openLockFile(path_, O_RDWR);
+  if (descriptor >= 0 && !isRegular(descriptor)) {
+    ::close(descriptor);
+    descriptor = -1;
+    errno = ELOOP;
+  }
+  if (descriptor < 0 && (errno == ELOOP || errno == EISDIR)) {
+    clearAway(path_);
+    descriptor = openLockFile(path_, O_RDWR);
+  }
+  // A folder that cannot be written can still be held through a lock file that is there.
+  if (descriptor < 0) descriptor = openLockFile(path_, O_RDONLY);
+  if (descriptor < 0) return -1;
+  if (!isRegular(descriptor)) {
+    ::close(descriptor);
+    return -1;
+  }
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+    // For the message of a game that is refused.
+    const std::string process = fmt::format("{}\n", ::getpid());
+    if (::ftruncate(descriptor, 0) == 0 && ::pwrite(descriptor, process.data(), process.size(), 0) < 0) {
+      ::ftruncate(descriptor, 0);
+    }
+    return descriptor;
+  }
+  const int error = errno;
+  const int holder = error == EWOULDBLOCK ? holderOf(descriptor) : 0;
+  ::close(descriptor);
+  if (error != EWOULDBLOCK) return -1;  // a file system without locks
+  throw FolderTaken(
+      fmt::format("{} is in use by another game{}: only one game at a time can play on a saves folder",
+                  folder_.string(), holder > 0 ? fmt::format(" (process {})", holder) : ""));
+}
+
+bool FolderLock::renew() {
+  if (descriptor_ < 0) return true;
+  struct stat held {
+  }, there{};
+  if (::fstat(descriptor_, &held) == 0 && ::lstat(path_.c_str(), &there) == 0 &&
+      held.st_dev == there.st_dev && held.st_ino == there.st_ino) {
+    return true;
+  }
+  ::close(descriptor_);
+  descriptor_ = -1;
+  try {
+    descriptor_ = take();
+  } catch (const FolderTaken&) {
+    return false;
+  }
+  return true;
+}
 
 SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest) {
   // Looked at before it is opened, since opening some devices does something.

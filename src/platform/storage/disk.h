@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,35 @@ SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest);
 // made afresh: whatever a killed write or anyone else left in its place is cleared, and never written
 // through.
 void replaceFile(const std::filesystem::path& path, std::string_view contents, bool durable);
+
+// Thrown when another program holds a folder.
+class FolderTaken : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Holds a folder for one program at a time: a lock on a file in it, which the system drops when the process
+// ends, however it ends. Where the file system has no locks, or the file cannot be made, it holds nothing and
+// does not refuse.
+class FolderLock {
+ public:
+  // Makes the folder if need be. Throws FolderTaken, naming the holder, when another program holds it.
+  explicit FolderLock(std::filesystem::path folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+  // Takes the lock again if its file is no longer the one held, as when the folder was removed; false when
+  // another program has taken the folder meanwhile.
+  bool renew();
+
+ private:
+  // The descriptor of the locked file, or -1 when nothing is held; throws FolderTaken.
+  int take() const;
+
+  std::filesystem::path folder_, path_;
+  int descriptor_ = -1;
+};
 
 // A value that changes whenever the file does; this one when there is none.
 inline constexpr std::string_view kMissing = "missing";

@@ -277,6 +277,10 @@ void SaveFile::set(std::string_view section, std::string_view key, std::string_v
   state_->exists = state_->changed = true;
 }
 
+Storage::Storage(std::string folder, Use use) : folder_(folder.empty() ? "." : std::move(folder)) {
+  if (use == Use::playing) lock_.emplace(folder_);
+}
+
 SaveFile& Storage::file(std::string_view name) {
   SaveFile& found = files_.try_emplace(std::string(name), folder_, std::string(name)).first->second;
   found.refresh();
@@ -286,9 +290,17 @@ SaveFile& Storage::file(std::string_view name) {
 void Storage::endFrame() { write(++frames_ % kFramesPerSecond == 0, false); }
 
 void Storage::write(bool retryFailed, bool closing) {
+  if (ousted_) return;
   const bool due =
       std::ranges::any_of(files_, [&](const auto& file) { return file.second.state_->due(retryFailed); });
-  if (due || closing) writeBackLosses();
+  if (!due && !closing) return;
+  // The lock goes with the folder, and another game may have started on it since.
+  if (lock_ && !lock_->renew()) {
+    ousted_ = true;
+    report(fmt::format("another game took {} while it was gone; this one saves nothing more there", folder_));
+    return;
+  }
+  writeBackLosses();
   for (auto& [name, saved] : files_) writes_ += saved.flush(retryFailed) ? 1 : 0;
 }
 

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/storage/data_map.h"
+#include "platform/storage/disk.h"
 
 namespace zorvi {
 
@@ -45,8 +47,12 @@ class SaveFile {
 // The saves folder.
 class Storage {
  public:
-  // An empty name is the working folder.
-  explicit Storage(std::string folder) : folder_(folder.empty() ? "." : std::move(folder)) {}
+  // Whether the storage is a game's own, and holds the folder so that no other game can play on it while it
+  // lives, or only looks into it, as a tool does.
+  enum class Use { looking, playing };
+
+  // An empty name is the working folder. A game's own throws FolderTaken when another game holds the folder.
+  explicit Storage(std::string folder, Use use = Use::looking);
   ~Storage() { flush(); }
 
   // The file as it stands now.
@@ -64,6 +70,9 @@ class Storage {
   void writeBackLosses();
 
   std::string folder_;
+  std::optional<FolderLock> lock_;
+  // Set when another game took the folder while this one's lock was gone with it: nothing more is written.
+  bool ousted_ = false;
   std::map<std::string, SaveFile, std::less<>> files_;
   int frames_ = 0, writes_ = 0;
 };
