@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <optional>
 
 #include "support/test_game.h"
@@ -251,6 +252,87 @@ TEST(StorageTest, WhatSitsInATemporarysPlaceNeitherStopsAWriteNorIsWrittenThroug
       EXPECT_EQ(saves.read("a.dat.tmp.aside/kept"), "kept") << "a stale folder loses nothing";
     }
   }
+}
+
+// The saves folder may be a link of the player's, but the copies go only into a real folder of their own.
+TEST(StorageTest, WhatIsNoFolderInTheCopiesPlaceIsSetAsideAndNeverWrittenThrough) {
+  const TempFolder elsewhere;
+  elsewhere.write("a.dat", "theirs");
+  const struct {
+    const char* name;
+    std::function<void(const TempFolder&)> plant;
+    fs::file_type aside;
+    const char* asideAs;
+  } cases[] = {
+      {"a link to a folder",
+       [&](const TempFolder& saves) { fs::create_symlink(elsewhere.path(), saves / "last-good"); },
+       fs::file_type::symlink, "last-good.damaged"},
+      {"a link to nothing",
+       [&](const TempFolder& saves) { fs::create_symlink(elsewhere / "gone", saves / "last-good"); },
+       fs::file_type::symlink, "last-good.damaged"},
+      {"a file, with the first name taken",
+       [](const TempFolder& saves) {
+         saves.write("last-good.damaged", "older");
+         saves.write("last-good", "plain");
+       },
+       fs::file_type::regular, "last-good.damaged2"},
+      {"a pipe", [](const TempFolder& saves) { mkfifo((saves / "last-good").c_str(), 0644); },
+       fs::file_type::fifo, "last-good.damaged"},
+  };
+  for (const auto& row : cases) {
+    const TempFolder saves;
+    row.plant(saves);
+    testing::internal::CaptureStderr();
+    saveCoins(saves, 2);
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        fmt::format("zorvi: {} is not a folder and was set aside as {}\n", saves / "last-good", row.asideAs))
+        << row.name;
+    EXPECT_EQ(fs::symlink_status(saves / row.asideAs).type(), row.aside) << row.name;
+    EXPECT_EQ(fs::symlink_status(saves / "last-good").type(), fs::file_type::directory) << row.name;
+    EXPECT_EQ(fs::symlink_status(saves / "last-good/a.dat").type(), fs::file_type::regular) << row.name;
+    EXPECT_THAT(saves.read("last-good/a.dat"), HasSubstr("coins=2")) << row.name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), {}), 1) << row.name;
+    EXPECT_EQ(elsewhere.read("a.dat"), "theirs") << row.name;
+  }
+}
+
+TEST(StorageTest, ASavesFolderBehindALinkKeepsItsFilesAndCopiesThere) {
+  const TempFolder real, outer;
+  fs::create_symlink(real.path(), outer / "saves");
+  const std::string saves = outer / "saves";
+  Storage(saves).file("a.dat").set("s", "coins", 3);
+  EXPECT_THAT(real.read("last-good/a.dat"), HasSubstr("coins=3"));
+  real.write("a.dat", "noise");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Storage(saves).file("a.dat").number("s", "coins", -1), 3);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("a.dat is damaged"));
+  EXPECT_THAT(real.read("a.dat"), HasSubstr("coins=3"));
+}
+
+// A damaged file is not replaced by a whole one that a link in the copies' place points at.
+TEST(StorageTest, ADamagedFileIsNotServedACopyThroughALink) {
+  const TempFolder elsewhere, saves;
+  saveCoins(elsewhere, 999);
+  const std::string theirs = elsewhere.read("a.dat");
+  fs::create_symlink(elsewhere.path(), saves / "last-good");
+  saves.write("a.dat", "noise");
+  testing::internal::CaptureStderr();
+  {
+    Storage storage(saves.path());
+    SaveFile& file = storage.file("a.dat");
+    EXPECT_TRUE(file.damaged());
+    EXPECT_FALSE(file.exists());
+    EXPECT_EQ(file.number("s", "coins", -1), -1);
+    file.set("s", "coins", 5);
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, HasSubstr("a.dat is damaged and was set aside as a.dat.damaged"));
+  EXPECT_THAT(said, HasSubstr("last-good is not a folder and was set aside as last-good.damaged"));
+  EXPECT_EQ(coinsIn(saves), 5);
+  EXPECT_THAT(saves.read("last-good/a.dat"), HasSubstr("coins=5"));
+  EXPECT_EQ(elsewhere.read("a.dat"), theirs);
+  EXPECT_EQ(elsewhere.read("last-good/a.dat"), theirs);
 }
 
 // Each case runs in a child that a fault cannot hang for good, or let eat all memory.

@@ -25,12 +25,16 @@ class OpenFile {
  public:
   OpenFile(const std::filesystem::path& path, int flags)
       : descriptor_(checked(::open(path.c_str(), flags | O_CLOEXEC, 0644))) {}
+  OpenFile(const OpenFile& folder, const std::string& name, int flags)
+      : descriptor_(checked(::openat(folder.descriptor_, name.c_str(), flags | O_CLOEXEC, 0644))) {}
   explicit OpenFile(int descriptor) : descriptor_(checked(descriptor)) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
     if (descriptor_ >= 0) ::close(descriptor_);
   }
+
+  int descriptor() const { return descriptor_; }
 
   // Stops once it holds more than `most` bytes.
   std::string read(std::size_t most = std::string().max_size()) const {
@@ -66,30 +70,46 @@ class OpenFile {
 
 bool isGone(int error) { return error == ENOENT || error == ENOTDIR; }
 
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+// The folder that a file is in. What is done there is done through it, so that a link put in the folder's
+// place meanwhile leads nowhere else. A refused link fails to open as anything else that is no folder does.
+int openFolder(const std::filesystem::path& path, int flags, FolderLink folderLink) {
+  const int noLink = folderLink == FolderLink::refused ? O_NOFOLLOW : 0;
+  return ::open(folderOf(path).c_str(), flags | O_DIRECTORY | noLink | O_CLOEXEC);
+}
+
 // Never through a link, and never a file that was there before.
-int createFresh(const std::string& path) {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+int createFresh(const OpenFile& folder, const std::string& name) {
+  return ::openat(folder.descriptor(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  0644);
+}
+
+bool isThere(const OpenFile& folder, const std::string& name, struct stat& status) {
+  return ::fstatat(folder.descriptor(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // A folder may hold what someone keeps, so it is moved aside; anything else there is a stale temporary file,
 // or a link or node in its place, and goes.
-void clearAway(const std::string& path) {
+void clearAway(const OpenFile& folder, const std::string& name) {
   struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0) return;
+  if (!isThere(folder, name, status)) return;
   if (!S_ISDIR(status.st_mode)) {
-    ::unlink(path.c_str());
+    ::unlinkat(folder.descriptor(), name.c_str(), 0);
     return;
   }
-  std::string aside = path + ".aside";
-  for (int n = 2; ::lstat(aside.c_str(), &status) == 0; ++n) aside = fmt::format("{}.aside{}", path, n);
-  ::rename(path.c_str(), aside.c_str());
+  std::string aside = name + ".aside";
+  for (int n = 2; isThere(folder, aside, status); ++n) aside = fmt::format("{}.aside{}", name, n);
+  ::renameat(folder.descriptor(), name.c_str(), folder.descriptor(), aside.c_str());
 }
 
-OpenFile freshFile(const std::string& path) {
-  int descriptor = createFresh(path);
+OpenFile freshFile(const OpenFile& folder, const std::string& name) {
+  int descriptor = createFresh(folder, name);
   if (descriptor < 0 && errno == EEXIST) {
-    clearAway(path);
-    descriptor = createFresh(path);
+    clearAway(folder, name);
+    descriptor = createFresh(folder, name);
   }
   return OpenFile(descriptor);
 }
@@ -100,8 +120,9 @@ bool isRegular(int descriptor) {
 }
 
 // Never through a link, and never waiting on a pipe.
-int openLockFile(const std::string& path, int access) {
-  return ::open(path.c_str(), access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+int openLockFile(const OpenFile& folder, const std::string& name, int access) {
+  return ::openat(folder.descriptor(), name.c_str(),
+                  access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
 }
 
 // The process that wrote its number into a lock file, or 0.
@@ -127,19 +148,26 @@ FolderLock::~FolderLock() {
 int FolderLock::take() const {
   std::error_code unmade;  // then the lock file cannot be made either
   std::filesystem::create_directories(folder_, unmade);
+  std::optional<OpenFile> folder;
+  try {
+    folder.emplace(folder_, O_RDONLY | O_DIRECTORY);
+  } catch (const std::system_error&) {
+    return -1;
+  }
+  const std::string name(kLockName);
   // Anything but a regular file in its place is no lock of anybody's, and goes.
-  int descriptor = openLockFile(path_, O_RDWR);
+  int descriptor = openLockFile(*folder, name, O_RDWR);
   if (descriptor >= 0 && !isRegular(descriptor)) {
     ::close(descriptor);
     descriptor = -1;
     errno = ELOOP;
   }
   if (descriptor < 0 && (errno == ELOOP || errno == EISDIR)) {
-    clearAway(path_);
-    descriptor = openLockFile(path_, O_RDWR);
+    clearAway(*folder, name);
+    descriptor = openLockFile(*folder, name, O_RDWR);
   }
   // A folder that cannot be written can still be held through a lock file that is there.
-  if (descriptor < 0) descriptor = openLockFile(path_, O_RDONLY);
+  if (descriptor < 0) descriptor = openLockFile(*folder, name, O_RDONLY);
   if (descriptor < 0) return -1;
   if (!isRegular(descriptor)) {
     ::close(descriptor);
@@ -180,17 +208,16 @@ bool FolderLock::renew() {
   return true;
 }
 
-SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest) {
-  // Looked at before it is opened, since opening some devices does something.
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
-    if (isGone(errno)) return {};
-    throw std::system_error(errno, std::generic_category());
-  }
-  if (!S_ISREG(status.st_mode)) return {.found = true, .unfit = "is not a regular file"};
-  std::optional<OpenFile> file;
+SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest, FolderLink folderLink) {
+  const std::string name = path.filename().string();
+  std::optional<OpenFile> folder, file;
   try {
-    file.emplace(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    folder.emplace(openFolder(path, O_PATH, folderLink));
+    // Looked at before it is opened, since opening some devices does something.
+    struct stat status {};
+    checked(::fstatat(folder->descriptor(), name.c_str(), &status, 0));
+    if (!S_ISREG(status.st_mode)) return {.found = true, .unfit = "is not a regular file"};
+    file.emplace(*folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   } catch (const std::system_error& error) {
     if (isGone(error.code().value())) return {};
     throw;
@@ -211,19 +238,27 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
   }
 }
 
-void replaceFile(const std::filesystem::path& path, std::string_view contents, bool durable) {
-  std::filesystem::create_directories(path.parent_path());
-  const OpenFile folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
+void replaceFile(const std::filesystem::path& path, std::string_view contents, bool durable,
+                 FolderLink folderLink) {
+  const std::filesystem::path place = folderOf(path);
+  if (folderLink == FolderLink::followed) {
+    std::filesystem::create_directories(place);
+  } else {
+    if (place.has_parent_path()) std::filesystem::create_directories(place.parent_path());
+    if (::mkdir(place.c_str(), 0777) != 0 && errno != EEXIST)
+      throw std::system_error(errno, std::generic_category());
+  }
+  const OpenFile folder(openFolder(path, O_RDONLY, folderLink));
   folder.lock();  // a game started twice would write the same temporary file
-  const std::string temporary = path.string() + ".tmp";
-  OpenFile file = freshFile(temporary);
+  const std::string name = path.filename().string(), temporary = name + ".tmp";
+  OpenFile file = freshFile(folder, temporary);
   try {
     file.write(contents);
     if (durable) file.sync();
     file.close();
-    checked(::rename(temporary.c_str(), path.c_str()));
+    checked(::renameat(folder.descriptor(), temporary.c_str(), folder.descriptor(), name.c_str()));
   } catch (const std::system_error&) {
-    ::unlink(temporary.c_str());
+    ::unlinkat(folder.descriptor(), temporary.c_str(), 0);
     throw;
   }
   if (durable) folder.sync();

@@ -12,6 +12,11 @@ namespace zorvi {
 // None when there is no such file.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
+// Whether a file's folder may be a link. The player may keep the saves folder behind one, but a folder that
+// the game makes in it must be real, so that nothing planted in its place can lead the game's files
+// elsewhere.
+enum class FolderLink { followed, refused };
+
 // What stands where a small file of the player's belongs.
 struct SmallFile {
   bool found = false;
@@ -21,13 +26,15 @@ struct SmallFile {
 };
 
 // Reads only a regular file, and no more than `largest` bytes; a pipe or device is never waited on.
-SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest);
+SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest,
+                        FolderLink folderLink = FolderLink::followed);
 
 // Puts new contents in a file's place, so that it is at every moment either the old file or the new one.
 // When `durable`, it is also safe from a power cut once this returns. The temporary file beside it is always
 // made afresh: whatever a killed write or anyone else left in its place is cleared, and never written
-// through.
-void replaceFile(const std::filesystem::path& path, std::string_view contents, bool durable);
+// through. A folder that is refused as a link is made when missing.
+void replaceFile(const std::filesystem::path& path, std::string_view contents, bool durable,
+                 FolderLink folderLink = FolderLink::followed);
 
 // Thrown when another program holds a folder.
 class FolderTaken : public std::runtime_error {

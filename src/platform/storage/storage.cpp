@@ -68,10 +68,10 @@ struct Found {
   std::string text;
 };
 
-Found readWhole(const fs::path& path) {
+Found readWhole(const fs::path& path, FolderLink folderLink = FolderLink::followed) {
   SmallFile file;
   try {
-    file = readSmallFile(path, kLargestFile);
+    file = readSmallFile(path, kLargestFile, folderLink);
   } catch (const std::system_error& error) {  // a file that is there, and that may be whole, is kept aside
     return {Found::Kind::damaged, fmt::format("cannot be read ({})", error.code().message())};
   }
@@ -95,6 +95,27 @@ std::string oneLine(std::string_view text) {
 bool isThere(const fs::path& path) {
   std::error_code unknown;
   return fs::symlink_status(path, unknown).type() != fs::file_type::not_found;
+}
+
+// The first free name of those that a damaged thing is set aside as.
+fs::path damagedName(const fs::path& path) {
+  fs::path aside = path.string() + ".damaged";
+  for (int n = 2; isThere(aside); ++n) aside = fmt::format("{}.damaged{}", path.string(), n);
+  return aside;
+}
+
+// A link in the copies' place would take them into another folder, so it goes aside, as does anything else
+// there that is no folder, for a real one to be made.
+void setAsideUnlessFolder(const fs::path& folder) {
+  std::error_code unknown;
+  const fs::file_type type = fs::symlink_status(folder, unknown).type();
+  if (unknown || type == fs::file_type::not_found || type == fs::file_type::directory) return;
+  const fs::path aside = damagedName(folder);
+  fs::rename(folder, aside, unknown);
+  if (!unknown) {
+    report(fmt::format("{} is not a folder and was set aside as {}", folder.string(),
+                       aside.filename().string()));
+  }
 }
 
 }  // namespace
@@ -147,10 +168,11 @@ struct SaveFile::State {
 
   // The copy is a convenience: the file itself is what a failure is reported for.
   void keepCopy(const std::string& text) const {
-    const Found kept = readWhole(copy);
+    setAsideUnlessFolder(copy.parent_path());
+    const Found kept = readWhole(copy, FolderLink::refused);
     if (kept.kind == Found::Kind::whole && kept.text == text) return;
     try {
-      replaceFile(copy, text, false);
+      replaceFile(copy, text, false, FolderLink::refused);
     } catch (const std::system_error&) {
       return;
     }
@@ -158,8 +180,7 @@ struct SaveFile::State {
 
   // With a repair to come, the damaged file stays in its place too, so that a kill now loses nothing.
   void setAside() {
-    fs::path aside = path.string() + ".damaged";
-    for (int n = 2; isThere(aside); ++n) aside = fmt::format("{}.damaged{}", path.string(), n);
+    const fs::path aside = damagedName(path);
     std::error_code noLink;
     if (changed) fs::create_hard_link(path, aside, noLink);
     if ((!changed || noLink) && isThere(path)) fs::rename(path, aside);
@@ -198,7 +219,7 @@ void SaveFile::refresh() {
     return;
   }
   if (s.damaged) {
-    found = readWhole(s.copy);
+    found = readWhole(s.copy, FolderLink::refused);
     s.changed = found.kind == Found::Kind::whole;
   }
   s.sections.clear();
