@@ -58,6 +58,39 @@ bool isWhole(std::string_view text) {
   return inSection;
 }
 
+using Sections = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
+
+Sections sectionsOf(const std::string& text) {
+  CSimpleIniCaseA ini(true);
+  ini.LoadData(text);
+  CSimpleIniCaseA::TNamesDepend names;
+  ini.GetAllSections(names);
+  Sections sections;
+  for (const auto& name : names) {
+    auto& values = sections[name.pItem];
+    for (const auto& [key, value] : *ini.GetSection(name.pItem)) values[key.pItem] = value;
+  }
+  return sections;
+}
+
+// Whether any of a file's marks shows in it, or it has none to show.
+bool holdsItsOwn(const Sections& sections, const std::vector<SaveMark>& marks) {
+  return marks.empty() || std::ranges::any_of(marks, [&](const SaveMark& mark) {
+           const auto values = sections.find(mark.section);
+           if (values == sections.end()) return false;
+           return mark.key.empty() ? !values->second.empty() : values->second.contains(mark.key);
+         });
+}
+
+// Why a whole file is set aside all the same.
+std::string nothingOfItsOwn(const std::vector<SaveMark>& marks) {
+  std::vector<std::string> signs;
+  signs.reserve(marks.size());
+  for (const SaveMark& mark : marks)
+    signs.push_back(fmt::format("{} in [{}]", mark.key.empty() ? "key" : mark.key, mark.section));
+  return fmt::format("holds nothing of its own (no {})", fmt::join(signs, " nor "));
+}
+
 // Far above what a save holds; anything larger is no save of ours.
 constexpr std::size_t kLargestFile = 1 << 20;
 
@@ -68,7 +101,8 @@ struct Found {
   std::string text;
 };
 
-Found readWhole(const fs::path& path) {
+// A whole file that shows none of its marks is no save of its name: another file's, or an empty one.
+Found readWhole(const fs::path& path, const std::vector<SaveMark>& marks = {}) {
   SmallFile file;
   try {
     file = readSmallFile(path, kLargestFile);
@@ -80,6 +114,8 @@ Found readWhole(const fs::path& path) {
   std::string& text = file.contents;
   if (text.starts_with("\xef\xbb\xbf")) text.erase(0, 3);
   if (!isWhole(text)) return {Found::Kind::damaged, "is damaged"};
+  if (!marks.empty() && !holdsItsOwn(sectionsOf(text), marks))
+    return {Found::Kind::damaged, nothingOfItsOwn(marks)};
   return {Found::Kind::whole, std::move(text)};
 }
 
@@ -101,7 +137,8 @@ bool isThere(const fs::path& path) {
 
 struct SaveFile::State {
   fs::path path, copy;
-  std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections;
+  std::vector<SaveMark> marks;
+  Sections sections;
   std::string stamp;
   bool exists = false, changed = false, failing = false;
   // Found damaged or unreadable, and to be set aside for what `damage` says.
@@ -120,17 +157,6 @@ struct SaveFile::State {
     if (values == sections.end()) return nullptr;
     const auto value = values->second.find(key);
     return value == values->second.end() ? nullptr : &value->second;
-  }
-
-  void parse(const std::string& text) {
-    CSimpleIniCaseA ini(true);
-    ini.LoadData(text);
-    CSimpleIniCaseA::TNamesDepend names;
-    ini.GetAllSections(names);
-    for (const auto& name : names) {
-      auto& values = sections[name.pItem];
-      for (const auto& [key, value] : *ini.GetSection(name.pItem)) values[key.pItem] = value;
-    }
   }
 
   std::string serialise() const {
@@ -174,7 +200,10 @@ struct SaveFile::State {
   }
 };
 
-SaveFile::SaveFile(std::string folder, std::string name) : state_(std::make_unique<State>()) {
+SaveFile::SaveFile(std::string folder, std::string name, const std::vector<SaveMark>& marks)
+    : state_(std::make_unique<State>()) {
+  std::ranges::copy_if(marks, std::back_inserter(state_->marks),
+                       [&](const SaveMark& mark) { return mark.file == name; });
   const fs::path home = std::move(folder);
   state_->copy = home / kCopiesFolder / name;
   state_->path = home / std::move(name);
@@ -188,7 +217,7 @@ void SaveFile::refresh() {
   std::string stamp = fileStamp(s.path);
   if (stamp == s.stamp) return;
   s.stamp = std::move(stamp);
-  Found found = readWhole(s.path);
+  Found found = readWhole(s.path, s.marks);
   s.damaged = found.kind == Found::Kind::damaged;
   if (s.damaged) s.damage = found.text;
   if (found.kind == Found::Kind::whole) s.keepCopy(found.text);
@@ -198,12 +227,11 @@ void SaveFile::refresh() {
     return;
   }
   if (s.damaged) {
-    found = readWhole(s.copy);
+    found = readWhole(s.copy, s.marks);
     s.changed = found.kind == Found::Kind::whole;
   }
-  s.sections.clear();
   s.exists = found.kind == Found::Kind::whole;
-  if (s.exists) s.parse(found.text);
+  s.sections = s.exists ? sectionsOf(found.text) : Sections{};
 }
 
 bool SaveFile::flush(bool retryFailed) {
@@ -216,7 +244,7 @@ bool SaveFile::flush(bool retryFailed) {
     if (writing) {
       const std::string text = s.serialise();
       replaceFile(s.path, text, true);
-      s.keepCopy(text);
+      if (holdsItsOwn(s.sections, s.marks)) s.keepCopy(text);  // only what a read would take
     }
   } catch (const std::system_error& error) {
     if (!s.failing) report(fmt::format("cannot write {}: {}", s.path.string(), error.code().message()));
@@ -278,7 +306,7 @@ void SaveFile::set(std::string_view section, std::string_view key, std::string_v
 }
 
 SaveFile& Storage::file(std::string_view name) {
-  SaveFile& found = files_.try_emplace(std::string(name), folder_, std::string(name)).first->second;
+  SaveFile& found = files_.try_emplace(std::string(name), folder_, std::string(name), marks_).first->second;
   found.refresh();
   return found;
 }

@@ -4,16 +4,25 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/data_map.h"
 
 namespace zorvi {
 
+// A sign that a file of the game's holds what the game keeps in it: a key of a section, or any key of the
+// section when `key` is empty. A file of its name that shows none of its signs holds nothing of its own, and
+// counts as damaged.
+struct SaveMark {
+  std::string file, section, key;
+};
+
 // One INI file of the saves folder. Reads see earlier writes at once; the disk has them before the frame
 // ends. A value that is missing, of the wrong type or out of range reads as the fallback.
 class SaveFile {
  public:
-  SaveFile(std::string folder, std::string name);
+  // It keeps the marks of its name; a file with none is judged by its lines alone.
+  SaveFile(std::string folder, std::string name, const std::vector<SaveMark>& marks = {});
   ~SaveFile();
 
   bool exists() const;
@@ -45,8 +54,9 @@ class SaveFile {
 // The saves folder.
 class Storage {
  public:
-  // An empty name is the working folder.
-  explicit Storage(std::string folder) : folder_(folder.empty() ? "." : std::move(folder)) {}
+  // An empty name is the working folder. Each file is judged by the marks of its name.
+  explicit Storage(std::string folder, std::vector<SaveMark> marks = {})
+      : folder_(folder.empty() ? "." : std::move(folder)), marks_(std::move(marks)) {}
   ~Storage() { flush(); }
 
   // The file as it stands now.
@@ -64,6 +74,7 @@ class Storage {
   void writeBackLosses();
 
   std::string folder_;
+  std::vector<SaveMark> marks_;
   std::map<std::string, SaveFile, std::less<>> files_;
   int frames_ = 0, writes_ = 0;
 };
