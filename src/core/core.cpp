@@ -12,6 +12,10 @@ namespace zorvi {
 
 void addCore(Content& content) {
   content.addKinds({{"obj_Inicial", "", "", behaviour<obj_Inicial>()}});
+  SaveMaps::markFile(content);
+  Needs::markFile(content);
+  markOutfitFile(content);
+  Config::markFile(content);
   addIntro(content);
   addMusic(content);
   addMessageBox(content);

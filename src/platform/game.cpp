@@ -15,7 +15,7 @@ Game::Game(const GameOptions& options, Content content, const Assets& assets, Re
       developer_(options.developer),
       random_(options.seed),
       clock_(options.now),
-      storage_(options.saves, Storage::Use::playing),
+      storage_(options.saves, content_.saveMarks, Storage::Use::playing),
       input_(options.developer),
       audio_(assets, mixer),
       device_(options.device, options.language, options.video),

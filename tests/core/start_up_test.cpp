@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "stage.h"
@@ -133,6 +134,115 @@ TEST(StartUp, ValuesOutOfRangeReadAsTheirDefaults) {
   EXPECT_TRUE(player.saves.map(SaveMap::pociones).entries().empty());
   EXPECT_EQ(player.saves.JabonActual(), "sprite309");
   EXPECT_EQ(player.outfit, Outfit{});
+}
+
+// A player's files as a sync or backup tool, or a hand, may leave them: each looks whole, but none holds what
+// the game keeps in it.
+TEST(StartUp, AFileHoldingNothingOfItsOwnIsSetAsideAndItsLastGoodCopyServes) {
+  constexpr std::array<std::string_view, 4> kFiles{"save.dat", "estados.dat", "ropa.dat", "config.dat"};
+  const PreparedSave save{
+      .monedas = 40, .nivel = 3, .hambre = 0.5, .diversion = 0.7, .outfit = {.varCuerpo = 8}, .idioma = "ko"};
+  const TempFolder model;
+  writeSave(model, save);
+  const std::map<std::string, std::string> cases[] = {
+      {{"save.dat", model.read("estados.dat")}, {"estados.dat", model.read("save.dat")}},
+      {{"save.dat", "; Zorvi\n[Guardados]\n; end\n"}},
+      {{"estados.dat", "; Zorvi\n[cuerpo]\ncuerpo=0.5\n[energia]\ndespierto=0\ntiempo=20000.5\n; end\n"}},
+      {{"ropa.dat", model.read("config.dat")}},
+      {{"config.dat", "[ropa]\narregloropas=arreglo_ropa_mujer\n[configs]\n"}},
+  };
+  for (const auto& planted : cases) {
+    std::string names;
+    for (const auto& entry : planted) names += entry.first + " ";
+    const TempFolder saves;
+    writeSave(saves, save);
+    for (const auto& [name, contents] : planted) saves.write(name, contents);
+    testing::internal::CaptureStderr();
+    {
+      Driver driver(stageOptions(saves));
+      driver.step();
+      const obj_Inicial& player = inicial(driver.game());
+      EXPECT_EQ(player.saves.monedas(), 40) << names;
+      EXPECT_EQ(player.saves.nivel(), 3) << names;
+      EXPECT_EQ(player.needs.stored(Need::hambre), 0.5) << names;
+      EXPECT_EQ(player.needs.stored(Need::diversion), 0.7) << names;
+      EXPECT_EQ(player.outfit, save.outfit) << names;
+      EXPECT_EQ(player.config.idioma(), "ko") << names;
+      EXPECT_NE(player.JuegoNuevo, TutorialStage::running) << names;
+    }
+    const std::string reports = testing::internal::GetCapturedStderr();
+    for (const std::string_view file : kFiles) {
+      const std::string name(file);
+      EXPECT_EQ(saves.read(name), model.read(name)) << name << " with " << names;
+      EXPECT_EQ(saves.read("last-good/" + name), model.read(name)) << name << " with " << names;
+      const auto found = planted.find(name);
+      EXPECT_EQ(saves.read(name + ".damaged"), found == planted.end() ? "" : found->second) << names;
+      EXPECT_EQ(reports.find(fmt::format("/{} holds nothing of its own (no ", name)) != std::string::npos,
+                found != planted.end())
+          << reports;
+    }
+    EXPECT_EQ(std::ranges::count(reports, '\n'), planted.size()) << reports;
+  }
+}
+
+// Start-up then takes it as it takes a file too damaged to read: a lost record keeps the pet, and lost needs
+// are a new pet's.
+TEST(StartUp, AFileHoldingNothingOfItsOwnWithoutAGoodCopyCountsAsLost) {
+  constexpr const char* kBareRecord = "; Zorvi\n[Guardados]\n; end\n";
+  const struct {
+    const char *file, *planted, *copy;
+    int monedas, nivel;
+    double hambre, vida;
+  } cases[] = {
+      {"save.dat", kBareRecord, nullptr, 1500, 1, 0.5, 0.8},
+      {"save.dat", "noise", "[vida]\ncantidad=1\n", 1500, 1, 0.5, 0.8},
+      {"estados.dat", "[cuerpo]\ncuerpo=0.5\n", nullptr, 40, 3, 0.3, 1},
+      {"estados.dat", "[energia]\ndespierto=1\n", "[Guardados]\nsave={}\n", 40, 3, 0.3, 1},
+  };
+  const Outfit worn{.varCuerpo = 8, .varRopa = {9}};
+  for (const auto& row : cases) {
+    const TempFolder saves;
+    writeSave(saves, {.monedas = 40, .nivel = 3, .vida = 0.8, .hambre = 0.5, .outfit = worn});
+    saves.write(row.file, row.planted);
+    std::filesystem::remove(saves / (std::string("last-good/") + row.file));
+    if (row.copy) saves.write(std::string("last-good/") + row.file, row.copy);
+    testing::internal::CaptureStderr();
+    {
+      Driver driver(stageOptions(saves));
+      driver.step();
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(fmt::format("and was set aside as {}.damaged", row.file)));
+    EXPECT_EQ(saves.read(std::string(row.file) + ".damaged"), row.planted);
+    EXPECT_EQ(savedCoins(saves), row.monedas) << row.file;
+    EXPECT_EQ(savedMap(saves, SaveMap::save).number("nivel"), row.nivel) << row.file;
+    EXPECT_EQ(savedNeed(saves, Need::hambre), row.hambre) << row.file;
+    EXPECT_EQ(savedNeed(saves, Need::vida), row.vida) << row.file;
+    EXPECT_EQ(savedOutfit(saves), worn) << row.file;
+  }
+}
+
+// Files of an older game, or pared down by hand, which hold their own contents but not all of them.
+TEST(StartUp, AFileHoldingItsOwnButNotAllOfItReadsTheRestAsDefaults) {
+  const TempFolder saves;
+  saves.write("save.dat", R"([Guardados]
+save={"monedas":40}
+)");
+  saves.write("estados.dat", "[hambre]\ncantidad=0.5\ntiempo=20000.5\n");
+  saves.write("ropa.dat", "[ropa]\narregloropas=arreglo_ropa_mujer\n");
+  saves.write("config.dat", "[configs]\nidioma=ko\nPreguntarComentario=1\n");
+  testing::internal::CaptureStderr();
+  Driver driver(stageOptions(saves));
+  driver.step();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  const obj_Inicial& player = inicial(driver.game());
+  EXPECT_EQ(player.saves.monedas(), 40);
+  EXPECT_EQ(player.saves.nivel(), 1);
+  EXPECT_EQ(player.needs.stored(Need::hambre), 0.5);
+  EXPECT_EQ(player.needs.stored(Need::vida), 0);
+  EXPECT_EQ(player.outfit, Outfit{.arregloropas = ClothesTable::arreglo_ropa_mujer});
+  EXPECT_EQ(player.config.idioma(), "ko");
+  EXPECT_NE(player.JuegoNuevo, TutorialStage::running);
 }
 
 TEST(StartUp, LoadsTheWornOutfit) {

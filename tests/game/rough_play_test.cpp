@@ -1,5 +1,7 @@
 // The whole game under rough handling. ZORVI_SOAK=N makes the random parts N times as long, and
 // ZORVI_SOAK_SEED chooses other seeds for them.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,6 +162,44 @@ TEST_P(DamagedFileTest, CostsNoOtherFileItsProgress) {
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest, testing::ValuesIn(kSaveFiles),
                          [](const auto& row) { return fs::path(row.param).stem().string(); });
+
+// As a sync or backup tool, or a hand, may leave them: two games' records that have changed places look
+// whole, but neither holds what the game keeps in it.
+TEST(RoughPlayTest, RecordsThatChangedPlacesAreSetAsideAndTheirLastGoodCopiesServe) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSwaps{{
+      {"Misionestrampabosque.txt", "savej1.dat"},
+      {"Misionessubterraneo1.txt", "savej6.dat"},
+      {"Misionesquendal.txt", "savej7.dat"},
+      {"juegovelmora.txt", "Mejorpuntuacion3.txt"},
+  }};
+  const Files whole = seasonedFiles();
+  for (const auto& [one, other] : kSwaps) {
+    const TempFolder saves;
+    fs::create_directory(saves / "last-good");
+    for (const auto& [name, contents] : whole) {
+      saves.write(name, contents);
+      saves.write("last-good/" + name, contents);
+    }
+    saves.write(one, whole.at(std::string(other)));
+    saves.write(other, whole.at(std::string(one)));
+    testing::internal::CaptureStderr();
+    {
+      Driver driver(optionsFor(saves));
+      visitEveryRoom(driver, 3);
+      openPanels(driver);
+    }
+    const std::string reports = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(reports, '\n'), 2) << reports;
+    for (const auto& [victim, in] : {std::pair{one, other}, {other, one}}) {
+      EXPECT_THAT(reports, testing::HasSubstr(fmt::format("/{} holds nothing of its own (no ", victim)));
+      EXPECT_EQ(saves.read(std::string(victim) + ".damaged"), whole.at(std::string(in))) << victim;
+    }
+    for (const auto& [name, contents] : whole) {
+      EXPECT_EQ(saves.read(name), contents) << name << " after " << one << " and " << other;
+      EXPECT_EQ(saves.read("last-good/" + name), contents) << name << " after " << one << " and " << other;
+    }
+  }
+}
 
 // Starting again and again, with the clock moved on, keeps the files being written.
 [[noreturn]] void playUntilKilled(const TempFolder& saves, const std::string& room, int kills) {

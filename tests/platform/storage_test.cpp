@@ -183,11 +183,11 @@ TEST(StorageTest, AGameHoldsItsFolderEvenOnceTheFolderWasRemovedDuringPlay) {
     const TempFolder saves;
     saveCoins(saves, 5);
     testing::internal::CaptureStderr();
-    Storage game(saves.path(), Storage::Use::playing);
-    EXPECT_THROW(Storage(saves.path(), Storage::Use::playing), FolderTaken);
+    Storage game(saves.path(), {}, Storage::Use::playing);
+    EXPECT_THROW(Storage(saves.path(), {}, Storage::Use::playing), FolderTaken);
     fs::remove_all(saves.path());
     std::optional<Storage> other;
-    if (anotherStarts) other.emplace(saves.path(), Storage::Use::playing);
+    if (anotherStarts) other.emplace(saves.path(), std::vector<SaveMark>{}, Storage::Use::playing);
     game.file("a.dat").set("s", "coins", 6);
     game.endFrame();
     if (anotherStarts) {
@@ -196,7 +196,7 @@ TEST(StorageTest, AGameHoldsItsFolderEvenOnceTheFolderWasRemovedDuringPlay) {
       other.reset();
     } else {
       EXPECT_EQ(coinsIn(saves), 6);
-      EXPECT_THROW(Storage(saves.path(), Storage::Use::playing), FolderTaken);
+      EXPECT_THROW(Storage(saves.path(), {}, Storage::Use::playing), FolderTaken);
     }
     game.file("a.dat").set("s", "coins", 7);
     game.flush();
@@ -333,6 +333,42 @@ TEST(StorageTest, ADamagedFileIsNotServedACopyThroughALink) {
   EXPECT_THAT(saves.read("last-good/a.dat"), HasSubstr("coins=5"));
   EXPECT_EQ(elsewhere.read("a.dat"), theirs);
   EXPECT_EQ(elsewhere.read("last-good/a.dat"), theirs);
+}
+
+// Any one of a file's marks shows that it holds its own; one that shows none is damaged however whole it is.
+TEST(StorageTest, AFileShowingNoneOfItsMarksIsSetAsideAndNeverBecomesTheLastGoodCopy) {
+  const std::vector<SaveMark> marks{{"a.dat", "s", "coins"}, {"a.dat", "u", ""}, {"b.dat", "t", "more"}};
+  const TempFolder model;
+  saveCoins(model, 1234);
+  const struct {
+    const char* contents;
+    bool holds;
+    double coins;
+  } cases[] = {{"[s]\ncoins=5\n", true, 5},
+               {"[u]\nx=1\n", true, -1},
+               {"[t]\nmore=1\n[u]\n[s]\ncoin=5\n", false, 1234}};
+  testing::internal::CaptureStderr();
+  for (const auto& row : cases) {
+    const TempFolder saves;
+    saveCoins(saves, 1234);
+    saves.write("a.dat", row.contents);
+    {
+      Storage storage(saves.path(), marks);
+      EXPECT_EQ(storage.file("a.dat").damaged(), !row.holds) << row.contents;
+      EXPECT_EQ(storage.file("a.dat").number("s", "coins", -1), row.coins) << row.contents;
+    }
+    EXPECT_EQ(saves.read("last-good/a.dat"), row.holds ? row.contents : model.read("a.dat")) << row.contents;
+    EXPECT_EQ(saves.read("a.dat.damaged"), row.holds ? "" : row.contents);
+  }
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("a.dat holds nothing of its own (no coins in [s] nor key in [u]) and was set aside"));
+
+  // Nor does the game's own write of such a file take the copy's place.
+  const TempFolder saves;
+  saveCoins(saves, 1234);
+  fs::remove(saves / "a.dat");
+  Storage(saves.path(), marks).file("a.dat").set("t", "more", 2);
+  EXPECT_EQ(saves.read("last-good/a.dat"), model.read("a.dat"));
 }
 
 // Each case runs in a child that a fault cannot hang for good, or let eat all memory.

@@ -7,11 +7,15 @@
 namespace zorvi {
 namespace {
 
-constexpr std::string_view kSection = "configs";
+constexpr std::string_view kFile = "config.dat", kSection = "configs";
 
-SaveFile& configFile(Game& game) { return game.storage().file("config.dat"); }
+SaveFile& configFile(Game& game) { return game.storage().file(kFile); }
 
 }  // namespace
+
+void Config::markFile(Content& content) {
+  content.addSaveMark({std::string(kFile), std::string(kSection), ""});
+}
 
 bool Config::load(Game& game) {
   game_ = &game;

@@ -6,10 +6,13 @@
 namespace zorvi {
 
 class Game;
+struct Content;
 
 // The settings in config.dat. Every change is written through.
 class Config {
  public:
+  // Declares that a config.dat without a single setting holds nothing of its own.
+  static void markFile(Content& content);
   // Reads the file, or creates it with the device's language. Says whether this is a first run.
   bool load(Game& game);
 

@@ -41,6 +41,11 @@ constexpr std::string_view kFile = "estados.dat";
 
 }  // namespace
 
+void Needs::markFile(Content& content) {
+  for (const NeedRow& row : kNeeds)
+    content.addSaveMark({std::string(kFile), std::string(row.section), "cantidad"});
+}
+
 bool Needs::exist(Game& game) { return game.storage().file(kFile).exists(); }
 
 SaveFile& Needs::file() const { return game_->storage().file(kFile); }

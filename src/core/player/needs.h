@@ -7,6 +7,7 @@ namespace zorvi {
 
 class Game;
 class SaveFile;
+struct Content;
 
 // Health, energy, satiety, fun and cleanliness, each from 0 to 1.
 enum class Need : std::uint8_t { vida, energia, hambre, diversion, limpieza };
@@ -15,6 +16,8 @@ enum class Need : std::uint8_t { vida, energia, hambre, diversion, limpieza };
 // the file, and clamps what it writes. Cleanliness always counts from the date of the last full bath.
 class Needs {
  public:
+  // Declares that an estados.dat without a single need holds nothing of its own.
+  static void markFile(Content& content);
   // Whether there is an estados.dat to read.
   static bool exist(Game& game);
   // Reads the file as it stands.

@@ -4,6 +4,7 @@
 
 #include "core/player/outfit_ranges.h"
 #include "platform/storage/storage.h"
+#include "platform/world/content.h"
 
 namespace zorvi {
 namespace {
@@ -46,6 +47,10 @@ Outfit scrVarRopas(Storage& storage) {
     if (row.colours >= 2) piece.secondColour = readColour(file, element(row.name, 3), piece.worn());
   }
   return outfit;
+}
+
+void markOutfitFile(Content& content) {
+  content.addSaveMark({std::string(kFile), std::string(kSection), ""});
 }
 
 bool outfitSaved(Storage& storage) { return storage.file(kFile).exists(); }

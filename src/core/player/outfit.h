@@ -5,6 +5,7 @@
 namespace zorvi {
 
 class Storage;
+struct Content;
 
 // A colour value is a hue shift from -0.5 to 0.5, or this.
 inline constexpr double kBlackColour = -2;
@@ -43,6 +44,8 @@ struct Outfit {
 
 // The outfit in ropa.dat. A row or colour that is out of range reads as its default.
 Outfit scrVarRopas(Storage& storage);
+// Declares that a ropa.dat without a single value holds nothing of its own.
+void markOutfitFile(Content& content);
 // Whether there is a ropa.dat to read.
 bool outfitSaved(Storage& storage);
 // Writes ropa.dat whole.

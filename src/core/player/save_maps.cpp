@@ -101,6 +101,10 @@ DataMap newGame(SaveMap which) {
 
 }  // namespace
 
+void SaveMaps::markFile(Content& content) {
+  content.addSaveMark({std::string(kFile), std::string(kSection), std::string(keyOf(SaveMap::save))});
+}
+
 bool SaveMaps::exist(Game& game) { return game.storage().file(kFile).exists(); }
 
 bool SaveMaps::lost(Game& game) { return !exist(game) && game.storage().file(kFile).damaged(); }

@@ -12,6 +12,7 @@
 namespace zorvi {
 
 class Game;
+struct Content;
 
 // The five maps of save.dat, named by their keys.
 enum class SaveMap : std::uint8_t {
@@ -30,6 +31,8 @@ inline constexpr std::string_view kUnnamed = " ";
 // whole counts above 0. Closet records are left for the closet to check.
 class SaveMaps {
  public:
+  // Declares that a save.dat without the player's record holds nothing of its own.
+  static void markFile(Content& content);
   static bool exist(Game& game);
   // Whether the file is damaged and has no good copy.
   static bool lost(Game& game);

@@ -4,6 +4,7 @@
 #include "games/bubbles/effects.h"
 #include "games/bubbles/form.h"
 #include "games/bubbles/launcher.h"
+#include "games/bubbles/loss_screen.h"
 
 namespace zorvi {
 
@@ -11,6 +12,7 @@ void addBubbles(Content& content) {
   using namespace bubbles;
   addLevelGame(content, levelForm());
   addEffects(content);
+  markRecordFile(content);
   content.addKinds({
       {"obj7_fondoMenu", "", "spr_j7_fondoMenu"},
       {"obj7_adornosMenu", "", "spr_j7_adornosMenu"},

@@ -24,6 +24,10 @@ void writeRecord(Storage& storage, int score) {
 
 }  // namespace
 
+void markRecordFile(Content& content) {
+  content.addSaveMark({std::string(kFile), std::string(kSection), std::string(kKey)});
+}
+
 void createRecord(Storage& storage) {
   if (!storage.file(kFile).exists()) writeRecord(storage, 0);
 }

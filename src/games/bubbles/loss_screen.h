@@ -5,6 +5,9 @@
 
 namespace zorvi::bubbles {
 
+// Declares that the best score's file without its map holds nothing of its own.
+void markRecordFile(Content& content);
+
 // Writes a best score of 0 unless the file exists.
 void createRecord(Storage& storage);
 

@@ -92,6 +92,7 @@ void addRunMenu(Content& content, const MenuForm& form) {
   addHouseButton(content, form.house, kFromLeft);
   addGearShop(content, form.shop);
   if (form.board) addMissionBoard(content, *form.board);
+  if (form.record) markRecordFile(content, *form.record);
 
   Room room{.name = form.room,
             .placements = {{"audio_juegos"},

@@ -16,6 +16,10 @@ std::string levelKey(int kind) { return "cantfinal_" + std::to_string(kind); }
 
 }  // namespace
 
+void markRecordFile(Content& content, const RecordForm& form) {
+  content.addSaveMark({form.file, form.section, form.key});
+}
+
 Record::Record(Game& game, const RecordForm& form) : game_(&game), form_(&form) {
   update([](DataMap&) {});
 }

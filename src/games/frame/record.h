@@ -13,6 +13,7 @@
 namespace zorvi {
 
 class Game;
+struct Content;
 
 inline constexpr int kMissionSlots = 4;
 inline constexpr int kGearCount = 8;
@@ -41,6 +42,9 @@ struct RecordForm {
   bool countsClaims = false;           // a claim raises its kind's level
   std::vector<std::string> spareKeys;  // written as 0, and read by nothing
 };
+
+// Declares that the record's file without its map holds nothing of its own.
+void markRecordFile(Content& content, const RecordForm& form);
 
 // Reads the record, creating it if need be. A key that is missing or out of range takes its default. Every
 // writer reads the file afresh, changes its own keys and writes the whole map back.

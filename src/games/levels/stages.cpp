@@ -14,6 +14,10 @@ struct ChosenStages {
 
 }  // namespace
 
+void markStagesFile(Content& content, const StagesForm& form) {
+  content.addSaveMark({form.file, std::string(kSection), std::string(kKey)});
+}
+
 int& etapa(Game& game, const StagesForm& form) {
   return game.state<ChosenStages>().byGame.try_emplace(&form, 1).first->second;
 }

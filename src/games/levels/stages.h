@@ -5,6 +5,9 @@
 
 namespace zorvi {
 
+// Declares that the stars file without its map holds nothing of its own.
+void markStagesFile(Content& content, const StagesForm& form);
+
 // The stage that the play room is to load. It lasts for the whole run and is never saved.
 int& etapa(Game& game, const StagesForm& form);
 

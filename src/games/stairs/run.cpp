@@ -127,6 +127,7 @@ void addRun(Content& content) {
       {"obj4_bonus", "", "spr_j4_estrellas", behaviour<obj4_bonus>()},
   });
   addRunEnding(content, kEnding);
+  markRecordFile(content, kRecord);
   content.addRoom({.name = "roomj4_juego",
                    .placements = {{"audio_juegos"},
                                   {"obj4_cielo", 0, 0, 400},

@@ -58,6 +58,39 @@ bool isWhole(std::string_view text) {
   return inSection;
 }
 
+using Sections = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
+
+Sections sectionsOf(const std::string& text) {
+  CSimpleIniCaseA ini(true);
+  ini.LoadData(text);
+  CSimpleIniCaseA::TNamesDepend names;
+  ini.GetAllSections(names);
+  Sections sections;
+  for (const auto& name : names) {
+    auto& values = sections[name.pItem];
+    for (const auto& [key, value] : *ini.GetSection(name.pItem)) values[key.pItem] = value;
+  }
+  return sections;
+}
+
+// Whether any of a file's marks shows in it, or it has none to show.
+bool holdsItsOwn(const Sections& sections, const std::vector<SaveMark>& marks) {
+  return marks.empty() || std::ranges::any_of(marks, [&](const SaveMark& mark) {
+           const auto values = sections.find(mark.section);
+           if (values == sections.end()) return false;
+           return mark.key.empty() ? !values->second.empty() : values->second.contains(mark.key);
+         });
+}
+
+// Why a whole file is set aside all the same.
+std::string nothingOfItsOwn(const std::vector<SaveMark>& marks) {
+  std::vector<std::string> signs;
+  signs.reserve(marks.size());
+  for (const SaveMark& mark : marks)
+    signs.push_back(fmt::format("{} in [{}]", mark.key.empty() ? "key" : mark.key, mark.section));
+  return fmt::format("holds nothing of its own (no {})", fmt::join(signs, " nor "));
+}
+
 // Far above what a save holds; anything larger is no save of ours.
 constexpr std::size_t kLargestFile = 1 << 20;
 
@@ -68,7 +101,9 @@ struct Found {
   std::string text;
 };
 
-Found readWhole(const fs::path& path, FolderLink folderLink = FolderLink::followed) {
+// A whole file that shows none of its marks is no save of its name: another file's, or an empty one.
+Found readWhole(const fs::path& path, const std::vector<SaveMark>& marks = {},
+                FolderLink folderLink = FolderLink::followed) {
   SmallFile file;
   try {
     file = readSmallFile(path, kLargestFile, folderLink);
@@ -80,6 +115,8 @@ Found readWhole(const fs::path& path, FolderLink folderLink = FolderLink::follow
   std::string& text = file.contents;
   if (text.starts_with("\xef\xbb\xbf")) text.erase(0, 3);
   if (!isWhole(text)) return {Found::Kind::damaged, "is damaged"};
+  if (!marks.empty() && !holdsItsOwn(sectionsOf(text), marks))
+    return {Found::Kind::damaged, nothingOfItsOwn(marks)};
   return {Found::Kind::whole, std::move(text)};
 }
 
@@ -122,7 +159,8 @@ void setAsideUnlessFolder(const fs::path& folder) {
 
 struct SaveFile::State {
   fs::path path, copy;
-  std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections;
+  std::vector<SaveMark> marks;
+  Sections sections;
   std::string stamp;
   bool exists = false, changed = false, failing = false;
   // Found damaged or unreadable, and to be set aside for what `damage` says.
@@ -143,17 +181,6 @@ struct SaveFile::State {
     return value == values->second.end() ? nullptr : &value->second;
   }
 
-  void parse(const std::string& text) {
-    CSimpleIniCaseA ini(true);
-    ini.LoadData(text);
-    CSimpleIniCaseA::TNamesDepend names;
-    ini.GetAllSections(names);
-    for (const auto& name : names) {
-      auto& values = sections[name.pItem];
-      for (const auto& [key, value] : *ini.GetSection(name.pItem)) values[key.pItem] = value;
-    }
-  }
-
   std::string serialise() const {
     CSimpleIniCaseA ini(true);
     ini.SetSpaces(false);
@@ -169,7 +196,7 @@ struct SaveFile::State {
   // The copy is a convenience: the file itself is what a failure is reported for.
   void keepCopy(const std::string& text) const {
     setAsideUnlessFolder(copy.parent_path());
-    const Found kept = readWhole(copy, FolderLink::refused);
+    const Found kept = readWhole(copy, marks, FolderLink::refused);
     if (kept.kind == Found::Kind::whole && kept.text == text) return;
     try {
       replaceFile(copy, text, false, FolderLink::refused);
@@ -195,7 +222,10 @@ struct SaveFile::State {
   }
 };
 
-SaveFile::SaveFile(std::string folder, std::string name) : state_(std::make_unique<State>()) {
+SaveFile::SaveFile(std::string folder, std::string name, const std::vector<SaveMark>& marks)
+    : state_(std::make_unique<State>()) {
+  std::ranges::copy_if(marks, std::back_inserter(state_->marks),
+                       [&](const SaveMark& mark) { return mark.file == name; });
   const fs::path home = std::move(folder);
   state_->copy = home / kCopiesFolder / name;
   state_->path = home / std::move(name);
@@ -209,7 +239,7 @@ void SaveFile::refresh() {
   std::string stamp = fileStamp(s.path);
   if (stamp == s.stamp) return;
   s.stamp = std::move(stamp);
-  Found found = readWhole(s.path);
+  Found found = readWhole(s.path, s.marks);
   s.damaged = found.kind == Found::Kind::damaged;
   if (s.damaged) s.damage = found.text;
   if (found.kind == Found::Kind::whole) s.keepCopy(found.text);
@@ -219,12 +249,11 @@ void SaveFile::refresh() {
     return;
   }
   if (s.damaged) {
-    found = readWhole(s.copy, FolderLink::refused);
+    found = readWhole(s.copy, s.marks, FolderLink::refused);
     s.changed = found.kind == Found::Kind::whole;
   }
-  s.sections.clear();
   s.exists = found.kind == Found::Kind::whole;
-  if (s.exists) s.parse(found.text);
+  s.sections = s.exists ? sectionsOf(found.text) : Sections{};
 }
 
 bool SaveFile::flush(bool retryFailed) {
@@ -237,7 +266,7 @@ bool SaveFile::flush(bool retryFailed) {
     if (writing) {
       const std::string text = s.serialise();
       replaceFile(s.path, text, true);
-      s.keepCopy(text);
+      if (holdsItsOwn(s.sections, s.marks)) s.keepCopy(text);  // only what a read would take
     }
   } catch (const std::system_error& error) {
     if (!s.failing) report(fmt::format("cannot write {}: {}", s.path.string(), error.code().message()));
@@ -298,12 +327,13 @@ void SaveFile::set(std::string_view section, std::string_view key, std::string_v
   state_->exists = state_->changed = true;
 }
 
-Storage::Storage(std::string folder, Use use) : folder_(folder.empty() ? "." : std::move(folder)) {
+Storage::Storage(std::string folder, std::vector<SaveMark> marks, Use use)
+    : folder_(folder.empty() ? "." : std::move(folder)), marks_(std::move(marks)) {
   if (use == Use::playing) lock_.emplace(folder_);
 }
 
 SaveFile& Storage::file(std::string_view name) {
-  SaveFile& found = files_.try_emplace(std::string(name), folder_, std::string(name)).first->second;
+  SaveFile& found = files_.try_emplace(std::string(name), folder_, std::string(name), marks_).first->second;
   found.refresh();
   return found;
 }

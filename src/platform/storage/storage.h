@@ -5,17 +5,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/data_map.h"
 #include "platform/storage/disk.h"
 
 namespace zorvi {
 
+// A sign that a file of the game's holds what the game keeps in it: a key of a section, or any key of the
+// section when `key` is empty. A file of its name that shows none of its signs holds nothing of its own, and
+// counts as damaged.
+struct SaveMark {
+  std::string file, section, key;
+};
+
 // One INI file of the saves folder. Reads see earlier writes at once; the disk has them before the frame
 // ends. A value that is missing, of the wrong type or out of range reads as the fallback.
 class SaveFile {
  public:
-  SaveFile(std::string folder, std::string name);
+  // It keeps the marks of its name; a file with none is judged by its lines alone.
+  SaveFile(std::string folder, std::string name, const std::vector<SaveMark>& marks = {});
   ~SaveFile();
 
   bool exists() const;
@@ -51,8 +60,9 @@ class Storage {
   // lives, or only looks into it, as a tool does.
   enum class Use { looking, playing };
 
-  // An empty name is the working folder. A game's own throws FolderTaken when another game holds the folder.
-  explicit Storage(std::string folder, Use use = Use::looking);
+  // An empty name is the working folder. Each file is judged by the marks of its name. A game's own throws
+  // FolderTaken when another game holds the folder.
+  explicit Storage(std::string folder, std::vector<SaveMark> marks = {}, Use use = Use::looking);
   ~Storage() { flush(); }
 
   // The file as it stands now.
@@ -70,6 +80,7 @@ class Storage {
   void writeBackLosses();
 
   std::string folder_;
+  std::vector<SaveMark> marks_;
   std::optional<FolderLock> lock_;
   // Set when another game took the folder while this one's lock was gone with it: nothing more is written.
   bool ousted_ = false;

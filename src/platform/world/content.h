@@ -1,4 +1,4 @@
-// The tables that a game is made of: kinds and rooms.
+// The tables that a game is made of: kinds, rooms and the marks of its saved files.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 #include "platform/math/colour.h"
 #include "platform/math/geometry.h"
+#include "platform/storage/storage.h"
 
 namespace zorvi {
 
@@ -76,9 +77,12 @@ struct Content {
     kinds.push_back({name, "", picture, std::move(with), Space::overlay});
   }
   void addRoom(Room room) { rooms.push_back(std::move(room)); }
+  void addSaveMark(SaveMark mark) { saveMarks.push_back(std::move(mark)); }
 
   std::vector<Kind> kinds;
   std::vector<Room> rooms;
+  // What shows that each saved file holds what its module keeps in it.
+  std::vector<SaveMark> saveMarks;
   std::string firstRoom;
   // Run at every start of the game, before its first room.
   std::vector<std::function<void(Game&)>> setUps;
