@@ -1,7 +1,13 @@
 #include "platform/desktop/play.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -11,12 +17,42 @@
 #include "platform/desktop/window_input.h"
 
 namespace zorvi {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the player's data goes: XDG_DATA_HOME when it names an absolute folder, and ~/.local/share otherwise.
+// A relative name would move with the folder the game is started from, so it is no name at all.
+fs::path dataHome() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data != nullptr && data[0] == '/') return data;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr) throw std::runtime_error("HOME is not set");
+  if (home[0] == '\0') throw std::runtime_error("HOME is empty");
+  if (home[0] != '/') throw std::runtime_error(std::string("HOME is not an absolute path: ") + home);
+  return fs::path(home) / ".local/share";
+}
+
+// Makes the folder, and those above it that are missing, for the player alone.
+void makePrivateFolder(const fs::path& folder) {
+  fs::path made;
+  for (const fs::path& part : folder) {
+    made /= part;
+    if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+      throw std::system_error(errno, std::generic_category(), "cannot make " + made.string());
+  }
+}
+
+}  // namespace
 
 std::string findSavesFolder() {
-  const Owned<char, SDL_free> folder(SDL_GetPrefPath("", "zorvi"));
-  if (!folder)
-    throw std::runtime_error(std::string("there is no folder for saved files (") + SDL_GetError() + ")");
-  return folder.get();
+  try {
+    const fs::path folder = dataHome() / "zorvi";
+    makePrivateFolder(folder);
+    return folder.string() + '/';
+  } catch (const std::exception& error) {
+    throw std::runtime_error(std::string("there is no folder for saved files (") + error.what() + ")");
+  }
 }
 
 std::string findLanguage() {

@@ -6,7 +6,8 @@
 
 namespace zorvi {
 
-// The player's own folder for saved files. Throws when there is none.
+// The player's own folder for saved files, made when it is missing, with a slash at its end. Throws when
+// there is none.
 std::string findSavesFolder();
 
 // The desktop's language as a two-letter code.
