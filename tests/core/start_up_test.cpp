@@ -147,6 +147,7 @@ TEST(StartUp, AFileHoldingNothingOfItsOwnIsSetAsideAndItsLastGoodCopyServes) {
   const std::map<std::string, std::string> cases[] = {
       {{"save.dat", model.read("estados.dat")}, {"estados.dat", model.read("save.dat")}},
       {{"save.dat", "; Zorvi\n[Guardados]\n; end\n"}},
+      {{"save.dat", "[Guardados]\nsave={}\nrefri={\"sprite169\":3}\n"}},
       {{"estados.dat", "; Zorvi\n[cuerpo]\ncuerpo=0.5\n[energia]\ndespierto=0\ntiempo=20000.5\n; end\n"}},
       {{"ropa.dat", model.read("config.dat")}},
       {{"config.dat", "[ropa]\narregloropas=arreglo_ropa_mujer\n[configs]\n"}},

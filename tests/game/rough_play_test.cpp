@@ -166,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest, testing::ValuesIn(kSaveFile
 // As a sync or backup tool, or a hand, may leave them: two games' records that have changed places look
 // whole, but neither holds what the game keeps in it.
 TEST(RoughPlayTest, RecordsThatChangedPlacesAreSetAsideAndTheirLastGoodCopiesServe) {
-  constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSwaps{{
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSwaps{{
+      {"save.dat", "savej7.dat"},  // maps under the same key
       {"Misionestrampabosque.txt", "savej1.dat"},
       {"Misionessubterraneo1.txt", "savej6.dat"},
       {"Misionesquendal.txt", "savej7.dat"},

@@ -210,6 +210,32 @@ TEST(StorageTest, AGameHoldsItsFolderEvenOnceTheFolderWasRemovedDuringPlay) {
   }
 }
 
+TEST(StorageTest, WhatSitsInTheLocksPlaceIsClearedAwayAndNeverWrittenThrough) {
+  const TempFolder elsewhere;
+  elsewhere.write("theirs", "untouched");
+  const struct {
+    const char* name;
+    std::function<void(const TempFolder&)> plant;
+  } cases[] = {
+      {"a link to a file",
+       [&](const TempFolder& saves) { fs::create_symlink(elsewhere / "theirs", saves / "zorvi.lock"); }},
+      {"a folder", [](const TempFolder& saves) { fs::create_directories(saves / "zorvi.lock"); }},
+      {"a pipe", [](const TempFolder& saves) { mkfifo((saves / "zorvi.lock").c_str(), 0644); }},
+  };
+  for (const auto& row : cases) {
+    const TempFolder saves;
+    row.plant(saves);
+    const Storage game(saves.path(), {}, Storage::Use::playing);
+    EXPECT_THROW(Storage(saves.path(), {}, Storage::Use::playing), FolderTaken) << row.name;
+    EXPECT_EQ(fs::symlink_status(saves / "zorvi.lock").type(), fs::file_type::regular) << row.name;
+    EXPECT_EQ(elsewhere.read("theirs"), "untouched") << row.name;
+  }
+  const TempFolder saves;
+  fs::create_directories(saves / "zorvi.lock/kept");
+  const Storage game(saves.path(), {}, Storage::Use::playing);
+  EXPECT_TRUE(fs::is_directory(saves / "zorvi.lock.aside/kept")) << "a folder is moved aside whole";
+}
+
 TEST(StorageTest, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) {
   const TempFolder saves;
   saveCoins(saves, 1);

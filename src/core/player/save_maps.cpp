@@ -102,7 +102,11 @@ DataMap newGame(SaveMap which) {
 }  // namespace
 
 void SaveMaps::markFile(Content& content) {
-  content.addSaveMark({std::string(kFile), std::string(kSection), std::string(keyOf(SaveMap::save))});
+  // The games' stars and scores are maps under the same key.
+  for (const char* entry : {"nivel", "experiencia", "nombre", "monedas"}) {
+    content.addSaveMark(
+        {std::string(kFile), std::string(kSection), std::string(keyOf(SaveMap::save)), entry});
+  }
 }
 
 bool SaveMaps::exist(Game& game) { return game.storage().file(kFile).exists(); }

@@ -25,7 +25,7 @@ void writeRecord(Storage& storage, int score) {
 }  // namespace
 
 void markRecordFile(Content& content) {
-  content.addSaveMark({std::string(kFile), std::string(kSection), std::string(kKey)});
+  content.addSaveMark({std::string(kFile), std::string(kSection), std::string(kKey), std::string(kRecord)});
 }
 
 void createRecord(Storage& storage) {

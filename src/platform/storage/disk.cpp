@@ -155,14 +155,11 @@ int FolderLock::take() const {
     return -1;
   }
   const std::string name(kLockName);
-  // Anything but a regular file in its place is no lock of anybody's, and goes.
   int descriptor = openLockFile(*folder, name, O_RDWR);
-  if (descriptor >= 0 && !isRegular(descriptor)) {
-    ::close(descriptor);
-    descriptor = -1;
-    errno = ELOOP;
-  }
-  if (descriptor < 0 && (errno == ELOOP || errno == EISDIR)) {
+  // Anything but a regular file in its place (a link, a folder, a pipe) is nobody's lock, and goes.
+  const bool foreign = descriptor >= 0 ? !isRegular(descriptor) : errno == ELOOP || errno == EISDIR;
+  if (foreign) {
+    if (descriptor >= 0) ::close(descriptor);
     clearAway(*folder, name);
     descriptor = openLockFile(*folder, name, O_RDWR);
   }
@@ -174,26 +171,27 @@ int FolderLock::take() const {
     return -1;
   }
   if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-    // For the message of a game that is refused.
+    // Only for the message of a game that is refused, so a file that cannot be written does without.
     const std::string process = fmt::format("{}\n", ::getpid());
-    if (::ftruncate(descriptor, 0) == 0 && ::pwrite(descriptor, process.data(), process.size(), 0) < 0) {
-      ::ftruncate(descriptor, 0);
-    }
+    [[maybe_unused]] const bool named =
+        ::ftruncate(descriptor, 0) == 0 && ::pwrite(descriptor, process.data(), process.size(), 0) > 0;
     return descriptor;
   }
   const int error = errno;
   const int holder = error == EWOULDBLOCK ? holderOf(descriptor) : 0;
   ::close(descriptor);
   if (error != EWOULDBLOCK) return -1;  // a file system without locks
+  std::string named = folder_.string();
+  while (named.size() > 1 && named.ends_with('/')) named.pop_back();
   throw FolderTaken(
-      fmt::format("{} is in use by another game{}: only one game at a time can play on a saves folder",
-                  folder_.string(), holder > 0 ? fmt::format(" (process {})", holder) : ""));
+      fmt::format("{} is in use by another game{}: only one game at a time can play on a saves folder", named,
+                  holder > 0 ? fmt::format(" (process {})", holder) : ""));
 }
 
 bool FolderLock::renew() {
   if (descriptor_ < 0) return true;
-  struct stat held {
-  }, there{};
+  struct stat held {};
+  struct stat there {};
   if (::fstat(descriptor_, &held) == 0 && ::lstat(path_.c_str(), &there) == 0 &&
       held.st_dev == there.st_dev && held.st_ino == there.st_ino) {
     return true;

@@ -78,16 +78,33 @@ bool holdsItsOwn(const Sections& sections, const std::vector<SaveMark>& marks) {
   return marks.empty() || std::ranges::any_of(marks, [&](const SaveMark& mark) {
            const auto values = sections.find(mark.section);
            if (values == sections.end()) return false;
-           return mark.key.empty() ? !values->second.empty() : values->second.contains(mark.key);
+           if (mark.key.empty()) return !values->second.empty();
+           const auto value = values->second.find(mark.key);
+           if (value == values->second.end()) return false;
+           if (mark.entry.empty()) return true;
+           const std::optional<DataMap> map = DataMap::parse(value->second);
+           return map && map->has(mark.entry);
          });
 }
 
 // Why a whole file is set aside all the same.
 std::string nothingOfItsOwn(const std::vector<SaveMark>& marks) {
   std::vector<std::string> signs;
-  signs.reserve(marks.size());
-  for (const SaveMark& mark : marks)
-    signs.push_back(fmt::format("{} in [{}]", mark.key.empty() ? "key" : mark.key, mark.section));
+  for (auto mark = marks.begin(); mark != marks.end();) {
+    // The entries of one key are named together.
+    const auto others = std::find_if(mark, marks.end(), [&](const SaveMark& other) {
+      return other.section != mark->section || other.key != mark->key ||
+             other.entry.empty() != mark->entry.empty();
+    });
+    std::string sign = fmt::format("{} in [{}]", mark->key.empty() ? "key" : mark->key, mark->section);
+    if (!mark->entry.empty()) {
+      std::vector<std::string_view> entries;
+      for (auto each = mark; each != others; ++each) entries.push_back(each->entry);
+      sign += fmt::format(" holding {}", fmt::join(entries, " or "));
+    }
+    signs.push_back(std::move(sign));
+    mark = mark->entry.empty() ? mark + 1 : others;
+  }
   return fmt::format("holds nothing of its own (no {})", fmt::join(signs, " nor "));
 }
 

@@ -13,10 +13,11 @@
 namespace zorvi {
 
 // A sign that a file of the game's holds what the game keeps in it: a key of a section, or any key of the
-// section when `key` is empty. A file of its name that shows none of its signs holds nothing of its own, and
-// counts as damaged.
+// section when `key` is empty; with an `entry`, the key's value is a map that holds it, which tells apart
+// files that keep different maps under the same key. A file of its name that shows none of its signs holds
+// nothing of its own, and counts as damaged.
 struct SaveMark {
-  std::string file, section, key;
+  std::string file, section, key, entry;
 };
 
 // One INI file of the saves folder. Reads see earlier writes at once; the disk has them before the frame
