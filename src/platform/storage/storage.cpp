@@ -116,6 +116,8 @@ struct Found {
   Kind kind = Kind::nothing;
   // The contents when whole; otherwise what is wrong.
   std::string text;
+  // When whole, what the contents hold.
+  Sections sections;
 };
 
 // A whole file that shows none of its marks is no save of its name: another file's, or an empty one.
@@ -132,9 +134,9 @@ Found readWhole(const fs::path& path, const std::vector<SaveMark>& marks = {},
   std::string& text = file.contents;
   if (text.starts_with("\xef\xbb\xbf")) text.erase(0, 3);
   if (!isWhole(text)) return {Found::Kind::damaged, "is damaged"};
-  if (!marks.empty() && !holdsItsOwn(sectionsOf(text), marks))
-    return {Found::Kind::damaged, nothingOfItsOwn(marks)};
-  return {Found::Kind::whole, std::move(text)};
+  Sections sections = sectionsOf(text);
+  if (!holdsItsOwn(sections, marks)) return {Found::Kind::damaged, nothingOfItsOwn(marks)};
+  return {Found::Kind::whole, std::move(text), std::move(sections)};
 }
 
 // A text as it can be stored: a line break or a NUL in it, from wherever it came, would otherwise make lines
@@ -270,7 +272,7 @@ void SaveFile::refresh() {
     s.changed = found.kind == Found::Kind::whole;
   }
   s.exists = found.kind == Found::Kind::whole;
-  s.sections = s.exists ? sectionsOf(found.text) : Sections{};
+  s.sections = std::move(found.sections);
 }
 
 bool SaveFile::flush(bool retryFailed) {
