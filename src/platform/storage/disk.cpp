@@ -4,13 +4,20 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace zorvi {
 namespace {
@@ -58,6 +65,8 @@ class OpenFile {
   void sync() const { checked(::fsync(descriptor_)); }
   // Waits for its turn, and keeps it until closed. A file system without locks does without.
   void lock() const { ::flock(descriptor_, LOCK_EX); }
+  // Gives the descriptor up, open.
+  int release() { return std::exchange(descriptor_, -1); }
   void close() {
     const int result = ::close(descriptor_);
     descriptor_ = -1;
@@ -91,17 +100,18 @@ bool isThere(const OpenFile& folder, const std::string& name, struct stat& statu
   return ::fstatat(folder.descriptor(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// A folder may hold what someone keeps, so it is moved aside; anything else there is a stale temporary file,
-// or a link or node in its place, and goes.
-void clearAway(const OpenFile& folder, const std::string& name) {
+// A folder may hold what someone keeps, so it is moved aside, as what stood at `place` when it was moved from
+// there; anything else there is a stale temporary file, or a link or node in its place, and goes.
+void clearAway(const OpenFile& folder, const std::string& name, const std::string& place = {}) {
   struct stat status {};
   if (!isThere(folder, name, status)) return;
   if (!S_ISDIR(status.st_mode)) {
     ::unlinkat(folder.descriptor(), name.c_str(), 0);
     return;
   }
-  std::string aside = name + ".aside";
-  for (int n = 2; isThere(folder, aside, status); ++n) aside = fmt::format("{}.aside{}", name, n);
+  const std::string& from = place.empty() ? name : place;
+  std::string aside = from + ".aside";
+  for (int n = 2; isThere(folder, aside, status); ++n) aside = fmt::format("{}.aside{}", from, n);
   ::renameat(folder.descriptor(), name.c_str(), folder.descriptor(), aside.c_str());
 }
 
@@ -114,19 +124,27 @@ OpenFile freshFile(const OpenFile& folder, const std::string& name) {
   return OpenFile(descriptor);
 }
 
-bool isRegular(int descriptor) {
-  struct stat status {};
-  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+bool isSameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
+const std::string kLockName = "zorvi.lock";
+
 // Never through a link, and never waiting on a pipe.
-int openLockFile(const OpenFile& folder, const std::string& name, int access) {
-  return ::openat(folder.descriptor(), name.c_str(),
+int openLockFile(const OpenFile& folder, int access) {
+  return ::openat(folder.descriptor(), kLockName.c_str(),
                   access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
 }
 
-// The process that wrote its number into a lock file, or 0.
-int holderOf(int descriptor) {
+// Whether the lock file open is still the one in the folder, and not one put in its place meanwhile.
+bool isInPlace(const OpenFile& folder, int descriptor) {
+  struct stat open {};
+  struct stat there {};
+  return ::fstat(descriptor, &open) == 0 && isThere(folder, kLockName, there) && isSameFile(open, there);
+}
+
+// The process number that a lock file holds, or 0.
+int numberIn(int descriptor) {
   std::array<char, 32> text{};
   const auto count = ::pread(descriptor, text.data(), text.size(), 0);
   int process = 0;
@@ -134,72 +152,243 @@ int holderOf(int descriptor) {
   return process;
 }
 
-constexpr std::string_view kLockName = "zorvi.lock";
+// A lock as the system lists it: who took it, and on which file.
+struct ListedLock {
+  int process = 0;
+  unsigned major = 0, minor = 0;
+  ino_t inode = 0;
+};
+
+// The locks taken with flock, from the system's table of them; none where there is no such table.
+std::vector<ListedLock> listedLocks() {
+  std::ifstream table("/proc/locks");
+  std::vector<ListedLock> locks;
+  // Such as "3: FLOCK  ADVISORY  WRITE 2355 fe:00:10952844 0 EOF"; one that waits has "->" after its number.
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream fields(line);
+    std::string number, kind, advisory, mode, file;
+    ListedLock lock;
+    if (!(fields >> number >> kind >> advisory >> mode >> lock.process >> file) || kind != "FLOCK") continue;
+    const char* const end = file.data() + file.size();
+    auto read = std::from_chars(file.data(), end, lock.major, 16);
+    if (read.ec != std::errc{} || read.ptr == end || *read.ptr != ':') continue;
+    read = std::from_chars(read.ptr + 1, end, lock.minor, 16);
+    if (read.ec != std::errc{} || read.ptr == end || *read.ptr != ':') continue;
+    read = std::from_chars(read.ptr + 1, end, lock.inode);
+    if (read.ec == std::errc{}) locks.push_back(lock);
+  }
+  return locks;
+}
+
+// The process that holds the lock of a file, so that a refused game can name it: the one whose number the
+// file holds when the system confirms that it holds a lock of the file, or else the one that the system lists
+// for it. So a number left by a game that has ended names nobody. 0 when the system cannot tell.
+int holderOf(int descriptor) {
+  struct stat file {};
+  if (::fstat(descriptor, &file) != 0) return 0;
+  const int named = numberIn(descriptor);
+  int listed = 0;
+  for (const ListedLock& lock : listedLocks()) {
+    if (lock.inode != file.st_ino || lock.process <= 0) continue;
+    if (lock.process == named) return named;  // some file systems list their files under another device
+    if (lock.major == major(file.st_dev) && lock.minor == minor(file.st_dev)) listed = lock.process;
+  }
+  return listed;
+}
+
+// Whether a process has the folder open, leaving out some descriptors of this process. A game keeps its
+// folder open while it holds it, so a lock file with names in two folders, as a copy of a folder made of
+// links has, tells by its holder which of them is held. When that cannot be told, it says yes: a game refused
+// is better than two on one folder.
+bool hasOpen(int process, const OpenFile& folder, std::initializer_list<int> leftOut) {
+  struct stat wanted {};
+  if (process <= 0 || ::fstat(folder.descriptor(), &wanted) != 0) return true;
+  std::vector<std::string> ownNames;
+  if (process == ::getpid()) {
+    for (const int descriptor : leftOut) ownNames.push_back(std::to_string(descriptor));
+  }
+  std::error_code unreadable;
+  std::filesystem::directory_iterator entry(fmt::format("/proc/{}/fd", process), unreadable);
+  for (; !unreadable && entry != std::filesystem::directory_iterator(); entry.increment(unreadable)) {
+    if (std::ranges::find(ownNames, entry->path().filename().string()) != ownNames.end()) continue;
+    struct stat open {};
+    if (::stat(entry->path().c_str(), &open) == 0 && S_ISDIR(open.st_mode) && isSameFile(open, wanted)) {
+      return true;
+    }
+  }
+  return static_cast<bool>(unreadable);
+}
+
+enum class Replaced { held, again, unwritable };
+
+// Puts a lock file of this game's own, locked before anyone can see it, in the place of what stands there, if
+// that is still `old`: a lock file that is nobody's to keep, or anything else. What it puts out of the way is
+// cleared away as a temporary's leftovers are. Should something else have come meanwhile, as another game's
+// lock, that is put back as it was.
+Replaced replaceLock(const OpenFile& folder, const struct stat& old, int& held) {
+  const std::string temporary = fmt::format("{}.{}.tmp", kLockName, ::getpid());
+  std::optional<OpenFile> file;
+  try {
+    file.emplace(freshFile(folder, temporary).release());
+  } catch (const std::system_error&) {
+    return Replaced::unwritable;
+  }
+  const int at = folder.descriptor();
+  const auto put = [&] {
+    if (::flock(file->descriptor(), LOCK_EX | LOCK_NB) != 0) return false;
+    const std::string process = fmt::format("{}\n", ::getpid());
+    [[maybe_unused]] const auto named = ::write(file->descriptor(), process.data(), process.size());
+    if (::renameat2(at, temporary.c_str(), at, kLockName.c_str(), RENAME_EXCHANGE) == 0) {
+      struct stat out {};
+      if (isThere(folder, temporary, out) && isSameFile(out, old)) return true;
+      ::renameat2(at, temporary.c_str(), at, kLockName.c_str(), RENAME_EXCHANGE);
+      return false;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return false;  // as when what was there went meanwhile
+    // A file system that cannot swap two names; rarely will two games replace one file at the same moment.
+    if (S_ISDIR(old.st_mode)) clearAway(folder, kLockName);
+    return ::renameat(at, temporary.c_str(), at, kLockName.c_str()) == 0 &&
+           isInPlace(folder, file->descriptor());
+  };
+  if (!put()) {
+    struct stat own {};
+    struct stat there {};
+    if (::fstat(file->descriptor(), &own) == 0 && isThere(folder, temporary, there) && isSameFile(own, there))
+      ::unlinkat(at, temporary.c_str(), 0);
+    return Replaced::again;
+  }
+  clearAway(folder, temporary, kLockName);
+  held = file->release();
+  return Replaced::held;
+}
+
+// Opens the saves folder, making it first when nothing at all stands at its name: nothing is made where a
+// link leads, since a link to nothing is most often a disk that is not there yet. -1 when it cannot be
+// reached, and why when what stands at its name is no folder.
+int reachFolder(const std::filesystem::path& folder, std::string& why) {
+  std::string name = folder.string();
+  while (name.size() > 1 && name.ends_with('/')) name.pop_back();  // which would follow a link
+  struct stat status {};
+  if (::lstat(name.c_str(), &status) != 0) {
+    std::error_code unmade;  // then it cannot be opened either
+    if (errno == ENOENT) std::filesystem::create_directories(name, unmade);
+  }
+  const int descriptor = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor >= 0 || ::lstat(name.c_str(), &status) != 0) return descriptor;
+  struct stat target {};
+  const bool leads = ::stat(name.c_str(), &target) == 0;
+  if (S_ISLNK(status.st_mode) && (!leads || !S_ISDIR(target.st_mode))) {
+    std::error_code unread;
+    why = fmt::format("the saves folder {} is a link to {}, which is {}", name,
+                      std::filesystem::read_symlink(name, unread).string(),
+                      leads ? "not a folder" : "not there");
+  } else if (!S_ISLNK(status.st_mode) && !S_ISDIR(status.st_mode)) {
+    why = fmt::format("the saves folder {} is not a folder", name);
+  }
+  return -1;
+}
 
 }  // namespace
 
-FolderLock::FolderLock(std::filesystem::path folder)
-    : folder_(std::move(folder)), path_(folder_ / kLockName), descriptor_(take()) {}
-
-FolderLock::~FolderLock() {
-  if (descriptor_ >= 0) ::close(descriptor_);
+FolderLock::FolderLock(std::filesystem::path folder) : folder_(std::move(folder)) {
+  std::string why;
+  folderDescriptor_ = reachFolder(folder_, why);
+  if (!why.empty()) throw std::runtime_error(why);
+  take();
 }
 
-int FolderLock::take() const {
-  std::error_code unmade;  // then the lock file cannot be made either
-  std::filesystem::create_directories(folder_, unmade);
-  std::optional<OpenFile> folder;
-  try {
-    folder.emplace(folder_, O_RDONLY | O_DIRECTORY);
-  } catch (const std::system_error&) {
-    return -1;
+FolderLock::~FolderLock() { release(); }
+
+void FolderLock::release() {
+  for (int* descriptor : {&descriptor_, &folderDescriptor_}) {
+    if (*descriptor >= 0) ::close(std::exchange(*descriptor, -1));
   }
-  const std::string name(kLockName);
-  int descriptor = openLockFile(*folder, name, O_RDWR);
-  // Anything but a regular file in its place (a link, a folder, a pipe) is nobody's lock, and goes.
-  const bool foreign = descriptor >= 0 ? !isRegular(descriptor) : errno == ELOOP || errno == EISDIR;
-  if (foreign) {
-    if (descriptor >= 0) ::close(descriptor);
-    clearAway(*folder, name);
-    descriptor = openLockFile(*folder, name, O_RDWR);
+}
+
+bool FolderLock::isHeld() const {
+  struct stat open {};
+  struct stat there {};
+  return descriptor_ >= 0 && ::fstat(descriptor_, &open) == 0 &&
+         ::lstat((folder_ / kLockName).c_str(), &there) == 0 && isSameFile(open, there);
+}
+
+// A lock file is the game's to hold once it is locked and still in its place. One that the game cannot write,
+// as another account's may be, or that has names elsewhere too, is nobody's to keep: it is locked first, in
+// case a running game holds it, and then replaced by one of the game's own. So is anything else in its place,
+// which is never opened.
+void FolderLock::take() {
+  if (folderDescriptor_ < 0) {
+    std::string unreached;
+    folderDescriptor_ = reachFolder(folder_, unreached);
+    if (folderDescriptor_ < 0) return;  // out of reach for now
   }
-  // A folder that cannot be written can still be held through a lock file that is there.
-  if (descriptor < 0) descriptor = openLockFile(*folder, name, O_RDONLY);
-  if (descriptor < 0) return -1;
-  if (!isRegular(descriptor)) {
-    ::close(descriptor);
-    return -1;
+  const OpenFile folder(::dup(folderDescriptor_));
+  // A round ends held, refused or with nothing to hold, unless another game changed the file meanwhile.
+  for (int round = 0; round < 8; ++round) {
+    struct stat status {};
+    if (isThere(folder, kLockName, status) && !S_ISREG(status.st_mode)) {
+      if (replaceLock(folder, status, descriptor_) == Replaced::again) continue;
+      return;
+    }
+    bool writable = true;
+    int descriptor = openLockFile(folder, O_RDWR);
+    if (descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+      writable = false;
+      descriptor = openLockFile(folder, O_RDONLY);
+    }
+    if (descriptor < 0) {
+      if (errno != EACCES && errno != EPERM) return;
+      // One that cannot even be read cannot be asked, and only a game of another account can hold it.
+      if (!isThere(folder, kLockName, status)) return;  // nor can one be made
+      if (replaceLock(folder, status, descriptor_) == Replaced::again) continue;
+      return;
+    }
+    const OpenFile file(descriptor);
+    if (::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
+      continue;  // swapped: look again
+    const bool linked = status.st_nlink > 1;
+    if (::flock(file.descriptor(), LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK) return;  // a file system without locks
+      if (!isInPlace(folder, file.descriptor())) continue;
+      const int holder = holderOf(file.descriptor());
+      // Held, but for another folder that has the file too.
+      if (linked && !hasOpen(holder, folder, {folder.descriptor(), folderDescriptor_})) {
+        if (replaceLock(folder, status, descriptor_) == Replaced::again) continue;
+        return;
+      }
+      std::string named = folder_.string();
+      while (named.size() > 1 && named.ends_with('/')) named.pop_back();
+      throw FolderTaken(
+          fmt::format("{} is in use by another game{}: only one game at a time can play on a saves folder",
+                      named, holder > 0 ? fmt::format(" (process {})", holder) : ""));
+    }
+    if (!isInPlace(folder, file.descriptor())) continue;
+    if (writable && !linked) {
+      // Only for the message of a game that is refused.
+      const std::string process = fmt::format("{}\n", ::getpid());
+      [[maybe_unused]] const bool named = ::ftruncate(file.descriptor(), 0) == 0 &&
+                                          ::pwrite(file.descriptor(), process.data(), process.size(), 0) > 0;
+      descriptor_ = ::dup(file.descriptor());
+      return;
+    }
+    // The old one stays locked until its replacement is in place.
+    switch (replaceLock(folder, status, descriptor_)) {
+      case Replaced::held:
+        return;
+      case Replaced::unwritable:  // a folder that cannot be written is held through the file there
+        descriptor_ = ::dup(file.descriptor());
+        return;
+      case Replaced::again:
+        continue;
+    }
   }
-  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-    // Only for the message of a game that is refused, so a file that cannot be written does without.
-    const std::string process = fmt::format("{}\n", ::getpid());
-    [[maybe_unused]] const bool named =
-        ::ftruncate(descriptor, 0) == 0 && ::pwrite(descriptor, process.data(), process.size(), 0) > 0;
-    return descriptor;
-  }
-  const int error = errno;
-  const int holder = error == EWOULDBLOCK ? holderOf(descriptor) : 0;
-  ::close(descriptor);
-  if (error != EWOULDBLOCK) return -1;  // a file system without locks
-  std::string named = folder_.string();
-  while (named.size() > 1 && named.ends_with('/')) named.pop_back();
-  throw FolderTaken(
-      fmt::format("{} is in use by another game{}: only one game at a time can play on a saves folder", named,
-                  holder > 0 ? fmt::format(" (process {})", holder) : ""));
 }
 
 bool FolderLock::renew() {
-  if (descriptor_ < 0) return true;
-  struct stat held {};
-  struct stat there {};
-  if (::fstat(descriptor_, &held) == 0 && ::lstat(path_.c_str(), &there) == 0 &&
-      held.st_dev == there.st_dev && held.st_ino == there.st_ino) {
-    return true;
-  }
-  ::close(descriptor_);
-  descriptor_ = -1;
+  if (isHeld()) return true;
+  release();
   try {
-    descriptor_ = take();
+    take();
   } catch (const FolderTaken&) {
     return false;
   }

@@ -47,22 +47,27 @@ class FolderTaken : public std::runtime_error {
 // does not refuse.
 class FolderLock {
  public:
-  // Makes the folder if need be. Throws FolderTaken, naming the holder, when another program holds it.
+  // Makes the folder when nothing stands at its name. Throws std::runtime_error when what stands there is no
+  // folder (a file, or a link to nothing or to a file), and FolderTaken, naming the holder, when another
+  // program holds it. A folder that cannot be made or opened is not held.
   explicit FolderLock(std::filesystem::path folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
-  // Takes the lock again if its file is no longer the one held, as when the folder was removed; false when
-  // another program has taken the folder meanwhile.
+  // Takes the lock again if its file is no longer the one held, as when the folder was removed, or if none
+  // was held; false when another program has taken the folder meanwhile.
   bool renew();
 
  private:
-  // The descriptor of the locked file, or -1 when nothing is held; throws FolderTaken.
-  int take() const;
+  // Holds the folder if it can; throws FolderTaken.
+  void take();
+  void release();
+  bool isHeld() const;
 
-  std::filesystem::path folder_, path_;
-  int descriptor_ = -1;
+  std::filesystem::path folder_;
+  // The folder and the locked file in it, or -1 when nothing is held.
+  int folderDescriptor_ = -1, descriptor_ = -1;
 };
 
 // A value that changes whenever the file does; this one when there is none.
