@@ -1,13 +1,20 @@
 // Two driver programs on one saves folder, as a game started twice would be.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "platform/storage/disk.h"
 #include "support/saves.h"
@@ -15,12 +22,18 @@
 namespace zorvi {
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
+
+// Whom a program runs as: the tests' own account, or one that the permissions of files apply to.
+enum class Account { ours, nobody };
+constexpr uid_t kNobody = 65534;
 
 // A driver program, fed commands through a pipe and answering through another.
 class DriveProgram {
  public:
-  explicit DriveProgram(const TempFolder& saves) : said_(saves.path() + "-said") {
+  explicit DriveProgram(const TempFolder& saves) : DriveProgram(saves.path()) {}
+  explicit DriveProgram(const std::string& saves, Account account = Account::ours) : said_(saves + "-said") {
     std::signal(SIGPIPE, SIG_IGN);  // a refused program leaves its input unread
     std::array<int, 2> commands{}, answers{};
     if (pipe2(commands.data(), O_CLOEXEC) != 0 || pipe2(answers.data(), O_CLOEXEC) != 0)
@@ -31,9 +44,12 @@ class DriveProgram {
       dup2(answers[1], STDOUT_FILENO);
       const int said = open(said_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(said, STDERR_FILENO);
+      if (account == Account::nobody &&
+          (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+        _exit(126);
+      }
       const std::string now = std::to_string(kTestNow);
-      execl(ZORVI_DRIVE, ZORVI_DRIVE, "--saves", saves.path().c_str(), "--now", now.c_str(), "--no-pixels",
-            nullptr);
+      execl(ZORVI_DRIVE, ZORVI_DRIVE, "--saves", saves.c_str(), "--now", now.c_str(), "--no-pixels", nullptr);
       _exit(127);
     }
     close(commands[0]);
@@ -94,9 +110,38 @@ const std::string kToThePotions = "room room_ventas\nstep 70\ntap 240 637\nstep 
 const std::string kBuyAPotion = "tap 240 267";
 const std::string kBuyInTheShop = kToThePotions + "\n" + kBuyAPotion;
 
-int potionsIn(const TempFolder& saves) { return int(savedMap(saves, SaveMap::pociones).number("sprite329")); }
+int potionsIn(const std::string& saves) {
+  return int(savedMap(saves, SaveMap::pociones).number("sprite329"));
+}
 
 bool exitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+
+// A game started on a held folder answers nothing, says in one line which game holds it, and stops.
+testing::AssertionResult refused(const std::string& saves, pid_t holder, Account account = Account::ours) {
+  DriveProgram game(saves, account);
+  if (!game.send(kToThePotions).is_null()) return testing::AssertionFailure() << "it played";
+  const int status = game.finish();
+  const std::string said = game.said();
+  if (exitedWith(status, 2) && said == "zorvi-drive: " + saves + " is in use by another game (process " +
+                                           std::to_string(holder) +
+                                           "): only one game at a time can play on a saves folder\n") {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "it ended with status " << status << ", saying: " << said;
+}
+
+// A program of the system, run as a player would run it; gives its exit status.
+int run(std::vector<std::string> words) {
+  std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
 
 TEST(OneGameAFolder, ASecondGameIsRefusedAndTheFirstKeepsEveryPurchase) {
   const TempFolder saves;
@@ -115,7 +160,7 @@ TEST(OneGameAFolder, ASecondGameIsRefusedAndTheFirstKeepsEveryPurchase) {
 
   for (int bought = 0; bought < kPotions; ++bought) first.send(kBuyAPotion);
   EXPECT_TRUE(exitedWith(first.finish(), 0)) << first.said();
-  EXPECT_EQ(potionsIn(saves), kPotions);
+  EXPECT_EQ(potionsIn(saves.path()), kPotions);
   EXPECT_EQ(savedCoins(saves), 90'000 - kPotions * kPrice);
 }
 
@@ -136,7 +181,120 @@ TEST(OneGameAFolder, AGameThatEndedInAnyWayLeavesTheFolderFree) {
     DriveProgram next(saves);
     EXPECT_EQ(next.send(kBuyInTheShop)["room"], "room_ventas") << next.said();
     EXPECT_TRUE(exitedWith(next.finish(), 0)) << next.said();
-    EXPECT_EQ(potionsIn(saves), 2);
+    EXPECT_EQ(potionsIn(saves.path()), 2);
+  }
+}
+
+// A lock file that is also another file's name elsewhere is not the game's to write.
+TEST(OneGameAFolder, ALockFileLinkedToAFileElsewhereLeavesThatFileAlone) {
+  const TempFolder saves, elsewhere;
+  writeSave(saves, {.monedas = 90'000, .nivel = 30});
+  elsewhere.write("theirs", "theirs\n");
+  fs::create_hard_link(elsewhere / "theirs", saves / "zorvi.lock");
+
+  DriveProgram first(saves);
+  ASSERT_EQ(first.send(kBuyInTheShop)["room"], "room_ventas") << first.said();
+  EXPECT_EQ(elsewhere.read("theirs"), "theirs\n");
+  struct stat lock {};
+  ASSERT_EQ(lstat((saves / "zorvi.lock").c_str(), &lock), 0);
+  EXPECT_TRUE(S_ISREG(lock.st_mode));
+  EXPECT_EQ(lock.st_nlink, 1U);
+  EXPECT_TRUE(refused(saves.path(), first.process()));
+
+  first.send(kBuyAPotion);
+  EXPECT_TRUE(exitedWith(first.finish(), 0)) << first.said();
+  EXPECT_EQ(potionsIn(saves.path()), 2);
+  EXPECT_EQ(elsewhere.read("theirs"), "theirs\n");
+}
+
+// A copy made with links shares the lock file with the folder played on, but is a folder of its own.
+TEST(OneGameAFolder, ACopyOfTheFolderMadeWithLinksPlaysWhileTheFolderStaysHeld) {
+  const TempFolder saves, elsewhere;
+  const std::string copy = elsewhere / "copy";
+  writeSave(saves, {.monedas = 90'000, .nivel = 30});
+  DriveProgram first(saves);
+  ASSERT_EQ(first.send(kBuyInTheShop + "\nstep 1")["room"], "room_ventas") << first.said();
+  ASSERT_TRUE(exitedWith(run({"cp", "-al", saves.path(), copy}), 0));
+
+  DriveProgram copied(copy);
+  EXPECT_EQ(copied.send(kBuyInTheShop)["room"], "room_ventas") << copied.said();
+  EXPECT_TRUE(exitedWith(copied.finish(), 0)) << copied.said();
+  EXPECT_EQ(potionsIn(copy), 2);
+
+  first.send(kBuyAPotion);
+  EXPECT_TRUE(refused(saves.path(), first.process()));
+  EXPECT_TRUE(exitedWith(first.finish(), 0)) << first.said();
+  EXPECT_EQ(potionsIn(saves.path()), 2);
+  EXPECT_EQ(savedCoins(saves), 90'000 - 2 * kPrice);
+}
+
+// Nor does a link to the held lock file, made elsewhere during play, let a second game in.
+TEST(OneGameAFolder, ALinkMadeToTheHeldLockFileLeavesTheFolderHeld) {
+  const TempFolder saves, elsewhere;
+  writeSave(saves, {.monedas = 90'000, .nivel = 30});
+  DriveProgram first(saves);
+  ASSERT_EQ(first.send(kBuyInTheShop)["room"], "room_ventas") << first.said();
+  fs::create_hard_link(saves / "zorvi.lock", elsewhere / "zorvi.lock");
+  EXPECT_TRUE(refused(saves.path(), first.process()));
+
+  first.send(kBuyAPotion);
+  EXPECT_TRUE(exitedWith(first.finish(), 0)) << first.said();
+  EXPECT_EQ(potionsIn(saves.path()), 2);
+}
+
+// The folder is out of reach for a moment, behind a file or a link that leads nowhere in its parent's place,
+// and then comes back: the game holds it again, and writes what it could not.
+TEST(OneGameAFolder, AFolderOutOfReachForAMomentIsHeldAgainOnceBack) {
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link that leads nowhere" : "a file");
+    const TempFolder parent;
+    const std::string saves = parent / "saves", away = parent.path() + "-away";
+    writeSave(saves, {.monedas = 90'000, .nivel = 30});
+    DriveProgram first(saves);
+    ASSERT_EQ(first.send(kBuyInTheShop + "\nstep 1")["room"], "room_ventas") << first.said();
+
+    fs::rename(parent.path(), away);
+    if (link) {
+      fs::create_symlink(parent.path() + "-nowhere", parent.path());
+    } else {
+      std::ofstream(parent.path()) << "not a folder\n";
+    }
+    EXPECT_FALSE(first.send(kBuyAPotion + "\nstep 1").is_null());
+    fs::remove(parent.path());
+    fs::rename(away, parent.path());
+    // A write that failed is tried again within a second.
+    EXPECT_FALSE(first.send(kBuyAPotion + "\nstep 60").is_null());
+
+    EXPECT_TRUE(refused(saves, first.process()));
+    EXPECT_TRUE(fs::is_regular_file(saves + "/zorvi.lock"));
+    EXPECT_TRUE(exitedWith(first.finish(), 0)) << first.said();
+    EXPECT_EQ(potionsIn(saves), 3);
+    EXPECT_EQ(savedCoins(saves), 90'000 - 3 * kPrice);
+  }
+}
+
+// The player's folder, with a lock file that the player may not write or even read, as one left by a game
+// that the superuser ran: it still holds the folder for one game at a time, and names that game.
+TEST(OneGameAFolder, ALockFileOfAnotherOwnerStillHoldsTheFolderForTheGameOnIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser gives a file to another owner";
+  for (const mode_t mode : {0600, 0000, 0644}) {
+    SCOPED_TRACE(testing::Message() << std::oct << std::setw(4) << std::setfill('0') << mode);
+    const TempFolder saves;
+    writeSave(saves, {.monedas = 90'000, .nivel = 30});
+    ASSERT_TRUE(exitedWith(run({"chown", "-R", std::to_string(kNobody), saves.path()}), 0));
+    saves.write("zorvi.lock", "424242\n");  // the number of a game long gone
+    ASSERT_EQ(chmod((saves / "zorvi.lock").c_str(), mode), 0);
+
+    {
+      DriveProgram first(saves.path(), Account::nobody);
+      ASSERT_EQ(first.send(kBuyInTheShop)["room"], "room_ventas") << first.said();
+      EXPECT_TRUE(refused(saves.path(), first.process(), Account::nobody));
+      EXPECT_TRUE(exitedWith(first.finish(), 0)) << first.said();
+    }
+    DriveProgram next(saves.path(), Account::nobody);
+    EXPECT_EQ(next.send(kBuyInTheShop)["room"], "room_ventas") << next.said();
+    EXPECT_TRUE(exitedWith(next.finish(), 0)) << next.said();
+    EXPECT_EQ(potionsIn(saves.path()), 2);
   }
 }
 

@@ -24,8 +24,8 @@ DriveOptions prepare(const TempFolder& folder, const PreparedSave& save, const S
 
 }  // namespace
 
-void writeSave(const TempFolder& folder, const PreparedSave& save) {
-  Storage storage(folder.path());
+void writeSave(const std::string& folder, const PreparedSave& save) {
+  Storage storage(folder);
   SaveFile& config = storage.file("config.dat");
   config.set("configs", "idioma", save.idioma);
   config.set("configs", "NuevaRopa", 0.0);
@@ -54,13 +54,19 @@ void writeSave(const TempFolder& folder, const PreparedSave& save) {
   scrRopasGuardar(storage, save.outfit);
 }
 
-DataMap savedMap(const TempFolder& folder, SaveMap which) {
-  return Storage(folder.path()).file("save.dat").map("Guardados", kMapKeys.at(std::size_t(which)));
+void writeSave(const TempFolder& folder, const PreparedSave& save) { writeSave(folder.path(), save); }
+
+DataMap savedMap(const std::string& folder, SaveMap which) {
+  return Storage(folder).file("save.dat").map("Guardados", kMapKeys.at(std::size_t(which)));
 }
 
-int savedCoins(const TempFolder& folder) {
+DataMap savedMap(const TempFolder& folder, SaveMap which) { return savedMap(folder.path(), which); }
+
+int savedCoins(const std::string& folder) {
   return int(savedMap(folder, SaveMap::save).number("monedas", -1));
 }
+
+int savedCoins(const TempFolder& folder) { return savedCoins(folder.path()); }
 
 double savedNeed(const TempFolder& folder, Need need) {
   return savedNumber(folder, "estados.dat", kNeedSections.at(std::size_t(need)), "cantidad");

@@ -21,10 +21,13 @@ struct PreparedSave {
 };
 
 // Writes the four files into a folder.
+void writeSave(const std::string& folder, const PreparedSave& save = {});
 void writeSave(const TempFolder& folder, const PreparedSave& save = {});
 
 // What a folder's files hold now.
+DataMap savedMap(const std::string& folder, SaveMap which);
 DataMap savedMap(const TempFolder& folder, SaveMap which);
+int savedCoins(const std::string& folder);
 int savedCoins(const TempFolder& folder);
 // As written, with no decay.
 double savedNeed(const TempFolder& folder, Need need);
