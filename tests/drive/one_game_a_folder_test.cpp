@@ -1,5 +1,7 @@
-// Two driver programs on one saves folder, as a game started twice would be.
+// Driver programs on a saves folder: one game at a time, as when a game is started twice, and only on a
+// folder.
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <spawn.h>
@@ -182,6 +184,34 @@ TEST(OneGameAFolder, AGameThatEndedInAnyWayLeavesTheFolderFree) {
     EXPECT_EQ(next.send(kBuyInTheShop)["room"], "room_ventas") << next.said();
     EXPECT_TRUE(exitedWith(next.finish(), 0)) << next.said();
     EXPECT_EQ(potionsIn(saves.path()), 2);
+  }
+}
+
+// What stands at the folder's name but is no folder, as a link to a disk that is not there: the game says so
+// and stops before it plays a pet that it cannot keep, and makes nothing where the link leads.
+TEST(OneGameAFolder, AGameOnWhatIsNoFolderSaysSoAndStops) {
+  const TempFolder place;
+  place.write("file", "kept\n");
+  fs::create_directory(place / "disk");  // where another disk is mounted, when it is
+  const struct {
+    const char* name;
+    std::string target;  // of a link; none for the file itself
+    std::string said;
+  } cases[] = {
+      {"file", "", "is not a folder"},
+      {"nowhere", place / "disk/zorvi", "is a link to " + place / "disk/zorvi" + ", which is not there"},
+      {"to a file", place / "file", "is a link to " + place / "file" + ", which is not a folder"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::string saves = place / row.name;
+    if (!row.target.empty()) fs::create_symlink(row.target, saves);
+    DriveProgram game(saves);
+    EXPECT_TRUE(game.send(kBuyInTheShop).is_null()) << "it played";
+    EXPECT_TRUE(exitedWith(game.finish(), 2));
+    EXPECT_EQ(game.said(), fmt::format("zorvi-drive: the saves folder {} {}\n", saves, row.said));
+    EXPECT_EQ(place.read("file"), "kept\n");
+    EXPECT_TRUE(fs::is_empty(place / "disk"));
   }
 }
 

@@ -119,6 +119,16 @@ refused=$(timeout 60 "$zorvi" --saves "$saves" 2>&1) || status=$?
 quit
 [[ ! -s $scratch/said ]] || fail "It should have been silent"
 
+# The player's own folder is a link to a disk that is not mounted: the game says so and stops, and makes
+# nothing where the link leads.
+mkdir -p "$scratch/home/.local/share" "$scratch/disk"
+ln -s "$scratch/disk/zorvi" "$scratch/home/.local/share/zorvi"
+status=0
+refused=$(HOME="$scratch/home" timeout 60 env -u XDG_DATA_HOME "$zorvi" 2>&1) || status=$?
+[[ $status == 1 && $refused == "zorvi: the saves folder $scratch/home/.local/share/zorvi is a link to $scratch/disk/zorvi, which is not there" ]] ||
+  fail "A game on a link to nothing gave status $status and: $refused"
+[[ -z $(ls -A "$scratch/disk") ]] || fail "Something was made where the link leads"
+
 # One that was killed leaves the folder free for the next.
 SDL_AUDIODRIVER=dummy start
 kill -KILL "$game" && ! wait "$game"
