@@ -206,16 +206,18 @@ bool FolderLock::renew() {
   return true;
 }
 
-SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest, FolderLink folderLink) {
+SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest, FolderLink folderLink,
+                        FileLink fileLink) {
   const std::string name = path.filename().string();
+  const bool noLink = fileLink == FileLink::refused;
   std::optional<OpenFile> folder, file;
   try {
     folder.emplace(openFolder(path, O_PATH, folderLink));
     // Looked at before it is opened, since opening some devices does something.
     struct stat status {};
-    checked(::fstatat(folder->descriptor(), name.c_str(), &status, 0));
+    checked(::fstatat(folder->descriptor(), name.c_str(), &status, noLink ? AT_SYMLINK_NOFOLLOW : 0));
     if (!S_ISREG(status.st_mode)) return {.found = true, .unfit = "is not a regular file"};
-    file.emplace(*folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    file.emplace(*folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | (noLink ? O_NOFOLLOW : 0));
   } catch (const std::system_error& error) {
     if (isGone(error.code().value())) return {};
     throw;
