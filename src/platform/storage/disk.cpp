@@ -239,7 +239,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 void replaceFile(const std::filesystem::path& path, std::string_view contents, bool durable,
-                 FolderLink folderLink) {
+                 FolderLink folderLink, FileLink fileLink) {
   const std::filesystem::path place = folderOf(path);
   if (folderLink == FolderLink::followed) {
     std::filesystem::create_directories(place);
@@ -256,6 +256,10 @@ void replaceFile(const std::filesystem::path& path, std::string_view contents, b
     file.write(contents);
     if (durable) file.sync();
     file.close();
+    // Anything but a regular file there is no file of the game's, and a folder would stop the renaming.
+    struct stat status {};
+    if (fileLink == FileLink::refused && isThere(folder, name, status) && !S_ISREG(status.st_mode))
+      clearAway(folder, name);
     checked(::renameat(folder.descriptor(), temporary.c_str(), folder.descriptor(), name.c_str()));
   } catch (const std::system_error&) {
     ::unlinkat(folder.descriptor(), temporary.c_str(), 0);

@@ -19,7 +19,7 @@ enum class FolderLink { followed, refused };
 
 // Whether a file may be reached through a link at its own name. A save's place is the player's, and what a
 // link there leads to is judged as the file; but a file that only the game keeps is taken only as a regular
-// file of its folder.
+// file of its folder, and anything else in its place is cleared away when it is written.
 enum class FileLink { followed, refused };
 
 // What stands where a small file of the player's belongs.
@@ -39,7 +39,7 @@ SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest,
 // made afresh: whatever a killed write or anyone else left in its place is cleared, and never written
 // through. A folder that is refused as a link is made when missing.
 void replaceFile(const std::filesystem::path& path, std::string_view contents, bool durable,
-                 FolderLink folderLink = FolderLink::followed);
+                 FolderLink folderLink = FolderLink::followed, FileLink fileLink = FileLink::followed);
 
 // Thrown when another program holds a folder.
 class FolderTaken : public std::runtime_error {

@@ -213,7 +213,7 @@ struct SaveFile::State {
   }
 
   // A copy is the game's alone: it is taken only as a regular file of a real folder of its own. Anything else
-  // in its place serves as no copy.
+  // in its place serves as no copy, and gives way to the next one.
   Found readCopy() const { return readWhole(copy, marks, FolderLink::refused, FileLink::refused); }
 
   // The copy is a convenience: the file itself is what a failure is reported for.
@@ -222,7 +222,7 @@ struct SaveFile::State {
     const Found kept = readCopy();
     if (kept.kind == Found::Kind::whole && kept.text == text) return;
     try {
-      replaceFile(copy, text, false, FolderLink::refused);
+      replaceFile(copy, text, false, FolderLink::refused, FileLink::refused);
     } catch (const std::system_error&) {
       return;
     }
