@@ -223,6 +223,28 @@ TEST(StartUp, AFileHoldingNothingOfItsOwnWithoutAGoodCopyCountsAsLost) {
   }
 }
 
+// A link in a copy's place leads out of the saves folder, and what it leads to never takes a damaged file's
+// place: the record counts as lost.
+TEST(StartUp, ADamagedSaveIsNotServedWhatALinkInItsCopysPlaceLeadsTo) {
+  const TempFolder saves, outside;
+  writeSave(outside, {.monedas = 99999});
+  const std::string theirs = outside.read("save.dat");
+  writeSave(saves, {.monedas = 40});
+  std::filesystem::remove(saves / "last-good/save.dat");
+  std::filesystem::create_symlink(outside / "save.dat", saves / "last-good/save.dat");
+  saves.write("save.dat", "noise");
+  testing::internal::CaptureStderr();
+  {
+    Driver driver(stageOptions(saves));
+    driver.step();
+    EXPECT_EQ(inicial(driver.game()).saves.monedas(), 1500);
+  }
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("save.dat is damaged and was set aside as save.dat.damaged"));
+  EXPECT_EQ(savedCoins(saves), 1500);
+  EXPECT_EQ(outside.read("save.dat"), theirs);
+}
+
 // Files of an older game, or pared down by hand, which hold their own contents but not all of them.
 TEST(StartUp, AFileHoldingItsOwnButNotAllOfItReadsTheRestAsDefaults) {
   const TempFolder saves;

@@ -361,6 +361,57 @@ TEST(StorageTest, ADamagedFileIsNotServedACopyThroughALink) {
   EXPECT_EQ(elsewhere.read("last-good/a.dat"), theirs);
 }
 
+// A copy is only ever a regular file of its folder. Anything else in its place serves as no copy, and gives
+// way to the next one, a folder being moved aside whole.
+TEST(StorageTest, WhatIsNoRegularFileInACopysPlaceIsNotServedAndGivesWayToTheNextCopy) {
+  const TempFolder elsewhere;
+  saveCoins(elsewhere, 999);
+  const std::string theirs = elsewhere.read("a.dat");
+  const std::string copy = "last-good/a.dat";
+  const struct {
+    const char* name;
+    std::function<void(const TempFolder&)> plant;
+    bool folder;
+  } cases[] = {
+      {"a link to another save",
+       [&](const TempFolder& saves) { fs::create_symlink(elsewhere / "a.dat", saves / copy); }, false},
+      {"a link to nothing",
+       [&](const TempFolder& saves) { fs::create_symlink(elsewhere / "gone", saves / copy); }, false},
+      {"a folder",
+       [&](const TempFolder& saves) {
+         fs::create_directory(saves / copy);
+         saves.write(copy + "/kept", "kept");
+       },
+       true},
+      {"a pipe", [&](const TempFolder& saves) { mkfifo((saves / copy).c_str(), 0644); }, false},
+  };
+  for (const auto& row : cases) {
+    const TempFolder saves;
+    saveCoins(saves, 1234);
+    fs::remove(saves / copy);
+    row.plant(saves);
+    saves.write("a.dat", "noise");
+    testing::internal::CaptureStderr();
+    {
+      Storage storage(saves.path());
+      SaveFile& file = storage.file("a.dat");
+      EXPECT_FALSE(file.exists()) << row.name;
+      EXPECT_EQ(file.number("s", "coins", -1), -1) << row.name;
+      file.set("s", "coins", 5);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              fmt::format("zorvi: {} is damaged and was set aside as a.dat.damaged\n", saves / "a.dat"))
+        << row.name;
+    const bool regular = fs::symlink_status(saves / copy).type() == fs::file_type::regular;
+    EXPECT_TRUE(regular && saves.read(copy).find("coins=5") != std::string::npos) << row.name;
+    if (row.folder) {
+      EXPECT_EQ(saves.read(copy + ".aside/kept"), "kept") << "a folder loses nothing";
+    }
+    EXPECT_EQ(elsewhere.read("a.dat"), theirs) << row.name;
+    EXPECT_FALSE(fs::exists(elsewhere / "gone")) << row.name;
+  }
+}
+
 // Any one of a file's marks shows that it holds its own; one that shows none is damaged however whole it is.
 TEST(StorageTest, AFileShowingNoneOfItsMarksIsSetAsideAndNeverBecomesTheLastGoodCopy) {
   const std::vector<SaveMark> marks{{"a.dat", "s", "coins"}, {"a.dat", "u", ""}, {"b.dat", "t", "more"}};

@@ -395,16 +395,18 @@ bool FolderLock::renew() {
   return true;
 }
 
-SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest, FolderLink folderLink) {
+SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest, FolderLink folderLink,
+                        FileLink fileLink) {
   const std::string name = path.filename().string();
+  const bool noLink = fileLink == FileLink::refused;
   std::optional<OpenFile> folder, file;
   try {
     folder.emplace(openFolder(path, O_PATH, folderLink));
     // Looked at before it is opened, since opening some devices does something.
     struct stat status {};
-    checked(::fstatat(folder->descriptor(), name.c_str(), &status, 0));
+    checked(::fstatat(folder->descriptor(), name.c_str(), &status, noLink ? AT_SYMLINK_NOFOLLOW : 0));
     if (!S_ISREG(status.st_mode)) return {.found = true, .unfit = "is not a regular file"};
-    file.emplace(*folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    file.emplace(*folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | (noLink ? O_NOFOLLOW : 0));
   } catch (const std::system_error& error) {
     if (isGone(error.code().value())) return {};
     throw;
@@ -426,7 +428,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 void replaceFile(const std::filesystem::path& path, std::string_view contents, bool durable,
-                 FolderLink folderLink) {
+                 FolderLink folderLink, FileLink fileLink) {
   const std::filesystem::path place = folderOf(path);
   if (folderLink == FolderLink::followed) {
     std::filesystem::create_directories(place);
@@ -443,6 +445,10 @@ void replaceFile(const std::filesystem::path& path, std::string_view contents, b
     file.write(contents);
     if (durable) file.sync();
     file.close();
+    // Anything but a regular file there is no file of the game's, and a folder would stop the renaming.
+    struct stat status {};
+    if (fileLink == FileLink::refused && isThere(folder, name, status) && !S_ISREG(status.st_mode))
+      clearAway(folder, name);
     checked(::renameat(folder.descriptor(), temporary.c_str(), folder.descriptor(), name.c_str()));
   } catch (const std::system_error&) {
     ::unlinkat(folder.descriptor(), temporary.c_str(), 0);

@@ -17,6 +17,11 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // elsewhere.
 enum class FolderLink { followed, refused };
 
+// Whether a file may be reached through a link at its own name. A save's place is the player's, and what a
+// link there leads to is judged as the file; but a file that only the game keeps is taken only as a regular
+// file of its folder, and anything else in its place is cleared away when it is written.
+enum class FileLink { followed, refused };
+
 // What stands where a small file of the player's belongs.
 struct SmallFile {
   bool found = false;
@@ -27,14 +32,14 @@ struct SmallFile {
 
 // Reads only a regular file, and no more than `largest` bytes; a pipe or device is never waited on.
 SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest,
-                        FolderLink folderLink = FolderLink::followed);
+                        FolderLink folderLink = FolderLink::followed, FileLink fileLink = FileLink::followed);
 
 // Puts new contents in a file's place, so that it is at every moment either the old file or the new one.
 // When `durable`, it is also safe from a power cut once this returns. The temporary file beside it is always
 // made afresh: whatever a killed write or anyone else left in its place is cleared, and never written
 // through. A folder that is refused as a link is made when missing.
 void replaceFile(const std::filesystem::path& path, std::string_view contents, bool durable,
-                 FolderLink folderLink = FolderLink::followed);
+                 FolderLink folderLink = FolderLink::followed, FileLink fileLink = FileLink::followed);
 
 // Thrown when another program holds a folder.
 class FolderTaken : public std::runtime_error {

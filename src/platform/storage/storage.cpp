@@ -122,10 +122,10 @@ struct Found {
 
 // A whole file that shows none of its marks is no save of its name: another file's, or an empty one.
 Found readWhole(const fs::path& path, const std::vector<SaveMark>& marks = {},
-                FolderLink folderLink = FolderLink::followed) {
+                FolderLink folderLink = FolderLink::followed, FileLink fileLink = FileLink::followed) {
   SmallFile file;
   try {
-    file = readSmallFile(path, kLargestFile, folderLink);
+    file = readSmallFile(path, kLargestFile, folderLink, fileLink);
   } catch (const std::system_error& error) {  // a file that is there, and that may be whole, is kept aside
     return {Found::Kind::damaged, fmt::format("cannot be read ({})", error.code().message())};
   }
@@ -212,13 +212,17 @@ struct SaveFile::State {
     return text.append(kClosing).append("\n");
   }
 
+  // A copy is the game's alone: it is taken only as a regular file of a real folder of its own. Anything else
+  // in its place serves as no copy, and gives way to the next one.
+  Found readCopy() const { return readWhole(copy, marks, FolderLink::refused, FileLink::refused); }
+
   // The copy is a convenience: the file itself is what a failure is reported for.
   void keepCopy(const std::string& text) const {
     setAsideUnlessFolder(copy.parent_path());
-    const Found kept = readWhole(copy, marks, FolderLink::refused);
+    const Found kept = readCopy();
     if (kept.kind == Found::Kind::whole && kept.text == text) return;
     try {
-      replaceFile(copy, text, false, FolderLink::refused);
+      replaceFile(copy, text, false, FolderLink::refused, FileLink::refused);
     } catch (const std::system_error&) {
       return;
     }
@@ -268,7 +272,7 @@ void SaveFile::refresh() {
     return;
   }
   if (s.damaged) {
-    found = readWhole(s.copy, s.marks, FolderLink::refused);
+    found = s.readCopy();
     s.changed = found.kind == Found::Kind::whole;
   }
   s.exists = found.kind == Found::Kind::whole;
