@@ -328,5 +328,25 @@ TEST(OneGameAFolder, ALockFileOfAnotherOwnerStillHoldsTheFolderForTheGameOnIt) {
   }
 }
 
+// But a lock file that the player cannot read, held by a game of another account that plays on the folder,
+// is that game's: the player's game is refused, and names it.
+TEST(OneGameAFolder, AGameOfAnotherAccountKeepsTheFolderThoughItsLockFileCannotBeRead) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser plays beside another account";
+  const TempFolder saves;
+  writeSave(saves, {.monedas = 90'000, .nivel = 30});
+  ASSERT_TRUE(exitedWith(run({"chown", "-R", std::to_string(kNobody), saves.path()}), 0));
+  const mode_t before = umask(077);
+  DriveProgram first(saves);
+  umask(before);
+  ASSERT_EQ(first.send(kBuyInTheShop)["room"], "room_ventas") << first.said();
+  struct stat lock {};
+  ASSERT_EQ(stat((saves / "zorvi.lock").c_str(), &lock), 0);
+  ASSERT_EQ(lock.st_mode & 0777, 0600U);
+  EXPECT_TRUE(refused(saves.path(), first.process(), Account::nobody));
+  first.send(kBuyAPotion);
+  EXPECT_TRUE(exitedWith(first.finish(), 0)) << first.said();
+  EXPECT_EQ(potionsIn(saves.path()), 2);
+}
+
 }  // namespace
 }  // namespace zorvi

@@ -180,13 +180,10 @@ std::vector<ListedLock> listedLocks() {
   return locks;
 }
 
-// The process that holds the lock of a file, so that a refused game can name it: the one whose number the
-// file holds when the system confirms that it holds a lock of the file, or else the one that the system lists
-// for it. So a number left by a game that has ended names nobody. 0 when the system cannot tell.
-int holderOf(int descriptor) {
-  struct stat file {};
-  if (::fstat(descriptor, &file) != 0) return 0;
-  const int named = numberIn(descriptor);
+// The process that holds a lock of a file, as the system lists it: the one whose number the file holds, if
+// the system lists that one, or else any that it lists for the file. So a number left by a game that has
+// ended names nobody. 0 when the system lists none.
+int holderOf(const struct stat& file, int named = 0) {
   int listed = 0;
   for (const ListedLock& lock : listedLocks()) {
     if (lock.inode != file.st_ino || lock.process <= 0) continue;
@@ -338,8 +335,9 @@ void FolderLock::take() {
     }
     if (descriptor < 0) {
       if (errno != EACCES && errno != EPERM) return;
-      // One that cannot even be read cannot be asked, and only a game of another account can hold it.
+      // One that cannot even be read is asked of the system, as a game of another account may hold it.
       if (!isThere(folder, kLockName, status)) return;  // nor can one be made
+      if (const int holder = holderOf(status); holder > 0) refuse(holder);
       if (replaceLock(folder, status, descriptor_) == Replaced::again) continue;
       return;
     }
@@ -350,17 +348,13 @@ void FolderLock::take() {
     if (::flock(file.descriptor(), LOCK_EX | LOCK_NB) != 0) {
       if (errno != EWOULDBLOCK) return;  // a file system without locks
       if (!isInPlace(folder, file.descriptor())) continue;
-      const int holder = holderOf(file.descriptor());
+      const int holder = holderOf(status, numberIn(file.descriptor()));
       // Held, but for another folder that has the file too.
       if (linked && !hasOpen(holder, folder, {folder.descriptor(), folderDescriptor_})) {
         if (replaceLock(folder, status, descriptor_) == Replaced::again) continue;
         return;
       }
-      std::string named = folder_.string();
-      while (named.size() > 1 && named.ends_with('/')) named.pop_back();
-      throw FolderTaken(
-          fmt::format("{} is in use by another game{}: only one game at a time can play on a saves folder",
-                      named, holder > 0 ? fmt::format(" (process {})", holder) : ""));
+      refuse(holder);
     }
     if (!isInPlace(folder, file.descriptor())) continue;
     if (writable && !linked) {
@@ -382,6 +376,14 @@ void FolderLock::take() {
         continue;
     }
   }
+}
+
+void FolderLock::refuse(int holder) const {
+  std::string named = folder_.string();
+  while (named.size() > 1 && named.ends_with('/')) named.pop_back();
+  throw FolderTaken(
+      fmt::format("{} is in use by another game{}: only one game at a time can play on a saves folder", named,
+                  holder > 0 ? fmt::format(" (process {})", holder) : ""));
 }
 
 bool FolderLock::renew() {

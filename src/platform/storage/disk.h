@@ -69,6 +69,8 @@ class FolderLock {
   void take();
   void release();
   bool isHeld() const;
+  // Throws FolderTaken, naming the holder when it is known.
+  [[noreturn]] void refuse(int holder) const;
 
   std::filesystem::path folder_;
   // The folder and the locked file in it, or -1 when nothing is held.
