@@ -9,11 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iomanip>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -346,6 +349,46 @@ TEST(OneGameAFolder, AGameOfAnotherAccountKeepsTheFolderThoughItsLockFileCannotB
   first.send(kBuyAPotion);
   EXPECT_TRUE(exitedWith(first.finish(), 0)) << first.said();
   EXPECT_EQ(potionsIn(saves.path()), 2);
+}
+
+// Games started all at once on a folder where the lock file must first be replaced: one plays.
+TEST(OneGameAFolder, OfGamesStartedAtOnceBesideALockFileNotTheirsOnePlays) {
+  const TempFolder elsewhere;
+  const struct {
+    const char* name;
+    std::function<void(const TempFolder&)> plant;
+    Account account;
+  } cases[] = {
+      {"another owner's",
+       [](const TempFolder& saves) {
+         run({"chown", "-R", std::to_string(kNobody), saves.path()});
+         saves.write("zorvi.lock", "424242\n");
+         chmod((saves / "zorvi.lock").c_str(), 0600);
+       },
+       Account::nobody},
+      {"linked from elsewhere",
+       [&](const TempFolder& saves) {
+         elsewhere.write("theirs", "theirs\n");
+         fs::create_hard_link(elsewhere / "theirs", saves / "zorvi.lock");
+       },
+       Account::ours},
+      {"a folder", [](const TempFolder& saves) { fs::create_directory(saves / "zorvi.lock"); },
+       Account::ours},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    if (row.account == Account::nobody && geteuid() != 0) continue;
+    const TempFolder saves;
+    writeSave(saves, {.monedas = 90'000, .nivel = 30});
+    row.plant(saves);
+    std::vector<std::unique_ptr<DriveProgram>> games;
+    for (int started = 0; started < 12; ++started)
+      games.push_back(std::make_unique<DriveProgram>(saves.path(), row.account));
+    const auto playing =
+        std::ranges::count_if(games, [](const auto& game) { return !game->send("step 1").is_null(); });
+    EXPECT_EQ(playing, 1);
+  }
+  EXPECT_EQ(elsewhere.read("theirs"), "theirs\n");
 }
 
 }  // namespace

@@ -219,42 +219,27 @@ bool hasOpen(int process, const OpenFile& folder, std::initializer_list<int> lef
 enum class Replaced { held, again, unwritable };
 
 // Puts a lock file of this game's own, locked before anyone can see it, in the place of what stands there, if
-// that is still `old`: a lock file that is nobody's to keep, or anything else. What it puts out of the way is
-// cleared away as a temporary's leftovers are. Should something else have come meanwhile, as another game's
-// lock, that is put back as it was.
+// that is still `old`: a lock file that is nobody's to keep, or anything else, which is cleared away as a
+// temporary's leftovers are. Games replace it one at a time, under the folder's own lock that writes take
+// too, so that none replaces another's new one for the old one that it judged.
 Replaced replaceLock(const OpenFile& folder, const struct stat& old, int& held) {
   const std::string temporary = fmt::format("{}.{}.tmp", kLockName, ::getpid());
-  std::optional<OpenFile> file;
+  std::optional<OpenFile> turn, file;
+  struct stat there {};
   try {
+    turn.emplace(folder, ".", O_RDONLY | O_DIRECTORY);
+    turn->lock();
+    if (!isThere(folder, kLockName, there) || !isSameFile(there, old)) return Replaced::again;
     file.emplace(freshFile(folder, temporary).release());
-  } catch (const std::system_error&) {
-    return Replaced::unwritable;
-  }
-  const int at = folder.descriptor();
-  const auto put = [&] {
-    if (::flock(file->descriptor(), LOCK_EX | LOCK_NB) != 0) return false;
+    checked(::flock(file->descriptor(), LOCK_EX | LOCK_NB));
     const std::string process = fmt::format("{}\n", ::getpid());
     [[maybe_unused]] const auto named = ::write(file->descriptor(), process.data(), process.size());
-    if (::renameat2(at, temporary.c_str(), at, kLockName.c_str(), RENAME_EXCHANGE) == 0) {
-      struct stat out {};
-      if (isThere(folder, temporary, out) && isSameFile(out, old)) return true;
-      ::renameat2(at, temporary.c_str(), at, kLockName.c_str(), RENAME_EXCHANGE);
-      return false;
-    }
-    if (errno != EINVAL && errno != ENOSYS) return false;  // as when what was there went meanwhile
-    // A file system that cannot swap two names; rarely will two games replace one file at the same moment.
-    if (S_ISDIR(old.st_mode)) clearAway(folder, kLockName);
-    return ::renameat(at, temporary.c_str(), at, kLockName.c_str()) == 0 &&
-           isInPlace(folder, file->descriptor());
-  };
-  if (!put()) {
-    struct stat own {};
-    struct stat there {};
-    if (::fstat(file->descriptor(), &own) == 0 && isThere(folder, temporary, there) && isSameFile(own, there))
-      ::unlinkat(at, temporary.c_str(), 0);
-    return Replaced::again;
+    if (S_ISDIR(old.st_mode)) clearAway(folder, kLockName);  // which a file cannot be renamed over
+    checked(::renameat(folder.descriptor(), temporary.c_str(), folder.descriptor(), kLockName.c_str()));
+  } catch (const std::system_error&) {
+    if (file) ::unlinkat(folder.descriptor(), temporary.c_str(), 0);
+    return Replaced::unwritable;
   }
-  clearAway(folder, temporary, kLockName);
   held = file->release();
   return Replaced::held;
 }
