@@ -250,6 +250,31 @@ TEST(RoughPlayTest, PlaysOnFromMemoryWhenTheSavesFolderCannotBeWritten) {
   EXPECT_EQ(std::ranges::count(reports, '\n'), kSaveFiles.size()) << reports;
 }
 
+// The folder is out of reach when the game begins, and comes back while it plays: the saves that the game
+// could not read are kept, not written over with the pet that it played meanwhile.
+TEST(RoughPlayTest, KeepsTheSavesThatWereOutOfReachWhenTheGameBegan) {
+  const TempFolder place, model;
+  writeSave(model, {.monedas = 90'000, .nivel = 30});
+  place.write("disk", "not mounted");
+  DriveOptions options = optionsFor(place);
+  const std::string saves = place / "disk/saves";
+  options.game.saves = saves;
+  testing::internal::CaptureStderr();
+  {
+    Driver driver(options);
+    inicial(driver.game()).saves.addCoins(25);
+    driver.step(70);
+    fs::remove(place / "disk");
+    fs::create_directory(place / "disk");
+    fs::copy(model.path(), saves, fs::copy_options::recursive);
+    visitEveryRoom(driver, 70);
+  }
+  const std::string reports = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(savedCoins(saves), 90'000);
+  EXPECT_EQ(savedMap(saves, SaveMap::save).number("nivel"), 30);
+  EXPECT_THAT(reports, testing::HasSubstr(saves + "/save.dat was out of reach"));
+}
+
 TEST(RoughPlayTest, PlaysOnWithAClockSetBackOrYearsAhead) {
   for (const double days : {-3000.0, 30000.0}) {
     SavedGame game("room_cocina", richSave(),

@@ -395,7 +395,7 @@ SmallFile readSmallFile(const std::filesystem::path& path, std::size_t largest, 
     if (!S_ISREG(status.st_mode)) return {.found = true, .unfit = "is not a regular file"};
     file.emplace(*folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | (noLink ? O_NOFOLLOW : 0));
   } catch (const std::system_error& error) {
-    if (isGone(error.code().value())) return {};
+    if (isGone(error.code().value())) return {.unreached = !folder};
     throw;
   }
   // It may have been swapped since it was looked at.

@@ -28,6 +28,8 @@ struct SmallFile {
   std::string contents;
   // Why it is not taken, when it is no regular file or is larger than allowed.
   std::string unfit;
+  // When it is not found because its folder cannot be reached, and so whether it is there is not known.
+  bool unreached = false;
 };
 
 // Reads only a regular file, and no more than `largest` bytes; a pipe or device is never waited on.

@@ -118,6 +118,8 @@ struct Found {
   std::string text;
   // When whole, what the contents hold.
   Sections sections;
+  // When nothing, whether that is because the folder could not be reached.
+  bool unreached = false;
 };
 
 // A whole file that shows none of its marks is no save of its name: another file's, or an empty one.
@@ -129,7 +131,7 @@ Found readWhole(const fs::path& path, const std::vector<SaveMark>& marks = {},
   } catch (const std::system_error& error) {  // a file that is there, and that may be whole, is kept aside
     return {Found::Kind::damaged, fmt::format("cannot be read ({})", error.code().message())};
   }
-  if (!file.found) return {};
+  if (!file.found) return {.unreached = file.unreached};
   if (!file.unfit.empty()) return {Found::Kind::damaged, file.unfit};
   std::string& text = file.contents;
   if (text.starts_with("\xef\xbb\xbf")) text.erase(0, 3);
@@ -190,8 +192,12 @@ struct SaveFile::State {
   // A write that changed nothing still holds the file as read until the frame ends, so that the update's
   // later writes are not mixed with what another game has written meanwhile.
   bool held = false;
+  // Read while its folder was out of reach, and not written since: what the disk holds is not known to the
+  // game, and a file that has come there meanwhile, as when the folder is back, is not written over but
+  // kept for good.
+  bool unread = false, kept = false;
 
-  bool due(bool retryFailed) const { return (changed || damaged) && (retryFailed || !failing); }
+  bool due(bool retryFailed) const { return (changed || damaged) && (retryFailed || !failing) && !kept; }
 
   const std::string* find(std::string_view section, std::string_view key) const {
     const auto values = sections.find(section);
@@ -265,6 +271,7 @@ void SaveFile::refresh() {
   Found found = readWhole(s.path, s.marks);
   s.damaged = found.kind == Found::Kind::damaged;
   if (s.damaged) s.damage = found.text;
+  s.unread = !s.exists && found.unreached;  // what it held is what the game read
   if (found.kind == Found::Kind::whole) s.keepCopy(found.text);
   if (found.kind != Found::Kind::whole && s.exists) {  // spoilt or gone during play: memory has it yet
     s.changed = true;
@@ -284,6 +291,14 @@ bool SaveFile::flush(bool retryFailed) {
   s.held = false;
   if (!s.due(retryFailed)) return false;
   const bool writing = s.changed;
+  if (writing && s.unread && fileStamp(s.path) != kMissing) {
+    report(
+        fmt::format("{} was out of reach when the game read it, and is kept as it has come back: the game "
+                    "saves nothing more in it",
+                    s.path.string()));
+    s.kept = true;
+    return false;
+  }
   try {
     if (s.damaged) s.setAside();
     if (writing) {
@@ -296,7 +311,7 @@ bool SaveFile::flush(bool retryFailed) {
     s.failing = true;
     return false;
   }
-  s.changed = s.failing = false;
+  s.changed = s.failing = s.unread = false;
   s.stamp = fileStamp(s.path);
   return writing;
 }
