@@ -381,8 +381,10 @@ TEST(OneGameAFolder, OfGamesStartedAtOnceBesideALockFileNotTheirsOnePlays) {
     const TempFolder saves;
     writeSave(saves, {.monedas = 90'000, .nivel = 30});
     row.plant(saves);
+    constexpr int kGames = 12;
     std::vector<std::unique_ptr<DriveProgram>> games;
-    for (int started = 0; started < 12; ++started)
+    games.reserve(kGames);
+    for (int started = 0; started < kGames; ++started)
       games.push_back(std::make_unique<DriveProgram>(saves.path(), row.account));
     const auto playing =
         std::ranges::count_if(games, [](const auto& game) { return !game->send("step 1").is_null(); });
