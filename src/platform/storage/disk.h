@@ -28,7 +28,7 @@ struct SmallFile {
   std::string contents;
   // Why it is not taken, when it is no regular file or is larger than allowed.
   std::string unfit;
-  // When it is not found because its folder cannot be reached, and so whether it is there is not known.
+  // Not found because its folder cannot be reached, so that whether it is there is not known.
   bool unreached = false;
 };
 
@@ -51,7 +51,7 @@ class FolderTaken : public std::runtime_error {
 
 // Holds a folder for one program at a time: a lock on a file in it, which the system drops when the process
 // ends, however it ends. Where the file system has no locks, or the file cannot be made, it holds nothing and
-// does not refuse.
+// does not refuse, and tries again at each renewal.
 class FolderLock {
  public:
   // Makes the folder when nothing stands at its name. Throws std::runtime_error when what stands there is no
