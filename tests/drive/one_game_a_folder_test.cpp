@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <grp.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -32,7 +31,6 @@ using nlohmann::json;
 
 // Whom a program runs as: the tests' own account, or one that the permissions of files apply to.
 enum class Account { ours, nobody };
-constexpr uid_t kNobody = 65534;
 
 // A driver program, fed commands through a pipe and answering through another.
 class DriveProgram {
@@ -49,10 +47,7 @@ class DriveProgram {
       dup2(answers[1], STDOUT_FILENO);
       const int said = open(said_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(said, STDERR_FILENO);
-      if (account == Account::nobody &&
-          (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-        _exit(126);
-      }
+      if (account == Account::nobody && !becomeNobody()) _exit(126);
       const std::string now = std::to_string(kTestNow);
       execl(ZORVI_DRIVE, ZORVI_DRIVE, "--saves", saves.c_str(), "--now", now.c_str(), "--no-pixels", nullptr);
       _exit(127);

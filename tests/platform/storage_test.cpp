@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -62,10 +61,7 @@ void boundTheRun() {
 
 // In a child: the permissions of files apply, as they do not to the superuser.
 void asAnotherUser() {
-  constexpr uid_t kNobody = 65534;
-  if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-    std::exit(2);
-  }
+  if (geteuid() == 0 && !becomeNobody()) std::exit(2);
 }
 
 TEST(StorageTest, ValuesComeBackAsWrittenAndWrongOnesAsTheFallback) {

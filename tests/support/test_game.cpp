@@ -1,5 +1,8 @@
 #include "support/test_game.h"
 
+#include <grp.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -35,6 +38,8 @@ DriveOptions Restarted::copyFrom(const TempFolder& played, DriveOptions options)
   options.game.saves = path();
   return options;
 }
+
+bool becomeNobody() { return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0; }
 
 DriveOptions optionsFor(const TempFolder& saves, std::uint64_t seed) {
   return {.game = {.saves = saves.path(), .seed = seed, .now = kTestNow}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
@@ -40,6 +41,12 @@ class Restarted : private TempFolder, public Driver {
  private:
   DriveOptions copyFrom(const TempFolder& played, DriveOptions options) const;
 };
+
+// The ordinary account that a test runs a program as, so that the permissions of files apply to it as they do
+// not to the superuser.
+inline constexpr uid_t kNobody = 65534;
+// Makes this process that account, as only the superuser can; false when it cannot.
+bool becomeNobody();
 
 // A desktop game without pixels on these saves, its clock standing at kTestNow.
 DriveOptions optionsFor(const TempFolder& saves, std::uint64_t seed = 1);

@@ -79,6 +79,13 @@ class OpenFile {
 
 bool isGone(int error) { return error == ENOENT || error == ENOTDIR; }
 
+// A folder's name as given, less the slashes that end it, with which a link in its place would be followed.
+std::string withoutTrailingSlashes(const std::filesystem::path& folder) {
+  std::string name = folder.string();
+  while (name.size() > 1 && name.ends_with('/')) name.pop_back();
+  return name;
+}
+
 std::filesystem::path folderOf(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : ".";
 }
@@ -136,11 +143,24 @@ int openLockFile(const OpenFile& folder, int access) {
                   access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
 }
 
+// Whether a file open is the one that stands at a name.
+bool isOpenAs(int descriptor, const struct stat& there) {
+  struct stat open {};
+  return ::fstat(descriptor, &open) == 0 && isSameFile(open, there);
+}
+
 // Whether the lock file open is still the one in the folder, and not one put in its place meanwhile.
 bool isInPlace(const OpenFile& folder, int descriptor) {
-  struct stat open {};
   struct stat there {};
-  return ::fstat(descriptor, &open) == 0 && isThere(folder, kLockName, there) && isSameFile(open, there);
+  return isThere(folder, kLockName, there) && isOpenAs(descriptor, there);
+}
+
+// Writes this process's number in a lock file, only for the message of a game that is refused; so a file that
+// cannot be written does without.
+void writeNumber(int descriptor) {
+  const std::string process = fmt::format("{}\n", ::getpid());
+  [[maybe_unused]] const bool named =
+      ::ftruncate(descriptor, 0) == 0 && ::pwrite(descriptor, process.data(), process.size(), 0) > 0;
 }
 
 // The process number that a lock file holds, or 0.
@@ -232,8 +252,7 @@ Replaced replaceLock(const OpenFile& folder, const struct stat& old, int& held) 
     if (!isThere(folder, kLockName, there) || !isSameFile(there, old)) return Replaced::again;
     file.emplace(freshFile(folder, temporary).release());
     checked(::flock(file->descriptor(), LOCK_EX | LOCK_NB));
-    const std::string process = fmt::format("{}\n", ::getpid());
-    [[maybe_unused]] const auto named = ::write(file->descriptor(), process.data(), process.size());
+    writeNumber(file->descriptor());
     if (S_ISDIR(old.st_mode)) clearAway(folder, kLockName);  // which a file cannot be renamed over
     checked(::renameat(folder.descriptor(), temporary.c_str(), folder.descriptor(), kLockName.c_str()));
   } catch (const std::system_error&) {
@@ -248,8 +267,7 @@ Replaced replaceLock(const OpenFile& folder, const struct stat& old, int& held) 
 // link leads, since a link to nothing is most often a disk that is not there yet. -1 when it cannot be
 // reached, and why when what stands at its name is no folder.
 int reachFolder(const std::filesystem::path& folder, std::string& why) {
-  std::string name = folder.string();
-  while (name.size() > 1 && name.ends_with('/')) name.pop_back();  // which would follow a link
+  const std::string name = withoutTrailingSlashes(folder);
   struct stat status {};
   if (::lstat(name.c_str(), &status) != 0) {
     std::error_code unmade;  // then it cannot be opened either
@@ -287,11 +305,11 @@ void FolderLock::release() {
   }
 }
 
+// Looked up by the folder's name, which may have been given to another folder meanwhile.
 bool FolderLock::isHeld() const {
-  struct stat open {};
   struct stat there {};
-  return descriptor_ >= 0 && ::fstat(descriptor_, &open) == 0 &&
-         ::lstat((folder_ / kLockName).c_str(), &there) == 0 && isSameFile(open, there);
+  return descriptor_ >= 0 && ::lstat((folder_ / kLockName).c_str(), &there) == 0 &&
+         isOpenAs(descriptor_, there);
 }
 
 // A lock file is the game's to hold once it is locked and still in its place. One that the game cannot write,
@@ -343,10 +361,7 @@ void FolderLock::take() {
     }
     if (!isInPlace(folder, file.descriptor())) continue;
     if (writable && !linked) {
-      // Only for the message of a game that is refused.
-      const std::string process = fmt::format("{}\n", ::getpid());
-      [[maybe_unused]] const bool named = ::ftruncate(file.descriptor(), 0) == 0 &&
-                                          ::pwrite(file.descriptor(), process.data(), process.size(), 0) > 0;
+      writeNumber(file.descriptor());
       descriptor_ = ::dup(file.descriptor());
       return;
     }
@@ -364,11 +379,9 @@ void FolderLock::take() {
 }
 
 void FolderLock::refuse(int holder) const {
-  std::string named = folder_.string();
-  while (named.size() > 1 && named.ends_with('/')) named.pop_back();
   throw FolderTaken(
-      fmt::format("{} is in use by another game{}: only one game at a time can play on a saves folder", named,
-                  holder > 0 ? fmt::format(" (process {})", holder) : ""));
+      fmt::format("{} is in use by another game{}: only one game at a time can play on a saves folder",
+                  withoutTrailingSlashes(folder_), holder > 0 ? fmt::format(" (process {})", holder) : ""));
 }
 
 bool FolderLock::renew() {
